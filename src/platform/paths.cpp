@@ -1,0 +1,176 @@
+#include "platform/paths.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/file_system.h"
+#include "platform/text.h"
+
+namespace tovrik {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsKind(const std::string& path, FileKind kind) {
+    try {
+        const auto status = HostFileSystem().Status(path);
+        return status && status->Kind == kind;
+    } catch (const EInOutError&) {
+        return false;
+    }
+}
+
+// How `folder`, which is empty or ends in a slash, spells `name`. Of several spellings the first in
+// byte order wins, so that the answer does not depend on the disk.
+std::optional<std::string> FindSpelling(const std::string& folder, const std::string& name,
+                                        FileKind kind, FolderListings& listings) {
+    if (IsKind(folder + name, kind)) {
+        return name;
+    }
+    const auto [listing, isNew] = listings.try_emplace(folder);
+    if (isNew) {
+        listing->second = ListFolder(folder + '.');
+    }
+    const auto [first, last] =
+        std::equal_range(listing->second.begin(), listing->second.end(), name, TextLess());
+    const auto found = std::find_if(
+        first, last, [&](const std::string& spelling) { return IsKind(folder + spelling, kind); });
+    return found == last ? std::nullopt : std::optional(*found);
+}
+
+std::string ResolveFolder(const fs::path& folder, FolderListings& listings) {
+    std::string resolved = folder.has_root_directory() ? "/" : "";
+    std::vector<std::string> missing;
+    for (const fs::path& component : folder.relative_path()) {
+        if (component.empty()) {
+            continue;
+        }
+        if (missing.empty()) {
+            if (const auto spelling =
+                    FindSpelling(resolved, component, FileKind::Folder, listings)) {
+                resolved += *spelling + '/';
+                continue;
+            }
+        }
+        // A page may climb back out of a folder that was never there.
+        if (component == ".." && !missing.empty()) {
+            missing.pop_back();
+        } else if (component != ".") {
+            missing.push_back(component);
+        }
+    }
+    for (const std::string& component : missing) {
+        resolved += component + '/';
+    }
+    return resolved;
+}
+
+}  // namespace
+
+std::string_view ExtractFilePath(std::string_view name) {
+    return name.substr(0, name.find_last_of("/\\") + 1);
+}
+
+std::string_view ExtractFileName(std::string_view name) {
+    return name.substr(ExtractFilePath(name).size());
+}
+
+std::string_view ExtractFileExt(std::string_view name) {
+    const std::string_view file = ExtractFileName(name);
+    return file.substr(std::min(file.rfind('.'), file.size()));
+}
+
+std::string ChangeFileExt(std::string_view name, std::string_view extension) {
+    name.remove_suffix(ExtractFileExt(name).size());
+    return std::string(name).append(extension);
+}
+
+bool IsAbsolute(std::string_view path) {
+    return path.starts_with('/');
+}
+
+bool IsPageName(std::string_view name) {
+    const std::string_view extension = ExtractFileExt(name);
+    return SameText(extension, ".htm") || SameText(extension, ".html");
+}
+
+std::optional<std::string> OtherPageSpelling(std::string_view name) {
+    if (!IsPageName(name)) {
+        return std::nullopt;
+    }
+    if (LowerCase(name.back()) == 'l') {
+        return std::string(name.substr(0, name.size() - 1));
+    }
+    return std::string(name) + (name.back() == 'M' ? 'L' : 'l');
+}
+
+bool FileExists(const std::string& path) {
+    return IsKind(path, FileKind::Regular);
+}
+
+bool DirectoryExists(const std::string& path) {
+    return IsKind(path, FileKind::Folder);
+}
+
+std::string CurrentDirectory() {
+    // A current directory that was deleted has no path; the root stands in for it.
+    std::error_code ignored;
+    const std::string path = fs::current_path(ignored);
+    return path.ends_with('/') ? path : path + '/';
+}
+
+void ChangeDirectory(const std::string& path) {
+    if (chdir(path.c_str()) != 0) {
+        throw EInOutError("enter folder", path, errno);
+    }
+}
+
+std::string FullPath(std::string_view path) {
+    const std::string start = IsAbsolute(path) ? "" : CurrentDirectory();
+    return fs::path(start + std::string(path)).lexically_normal();
+}
+
+std::vector<std::string> ListFolder(const std::string& path) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(path, error), end; entry != end; entry.increment(error)) {
+        names.push_back(entry->path().filename());
+    }
+    std::ranges::sort(names);
+    std::ranges::stable_sort(names, TextLess());
+    return names;
+}
+
+std::string ResolveName(std::string_view name) {
+    FolderListings listings;
+    return ResolveName(name, listings);
+}
+
+std::string ResolveName(std::string_view name, FolderListings& listings) {
+    std::string path(name);
+    if (FileExists(path)) {
+        return path;
+    }
+    std::ranges::replace(path, '\\', '/');
+    if (path.size() >= PATH_MAX || (path != name && FileExists(path))) {
+        return path;
+    }
+    const std::string folder = ResolveFolder(ExtractFilePath(path), listings);
+    const std::string file(ExtractFileName(path));
+    auto spelling = FindSpelling(folder, file, FileKind::Regular, listings);
+    if (const auto other = OtherPageSpelling(file); other && !spelling) {
+        spelling = FindSpelling(folder, *other, FileKind::Regular, listings);
+    }
+    if (!spelling) {
+        spelling = FindSpelling(folder, file, FileKind::Folder, listings);
+    }
+    return folder + spelling.value_or(file);
+}
+
+}  // namespace tovrik
