@@ -1,0 +1,224 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "engine/book_reader.h"
+#include "engine/book_writer.h"
+#include "engine/entry_name.h"
+#include "platform/errors.h"
+#include "platform/staged_file.h"
+
+namespace tovrik {
+namespace {
+
+BookContents ScanWithProgress(BookReader& reader, ProgressPanel* progress) {
+    if (progress == nullptr) {
+        return reader.Scan([](std::uint64_t) {});
+    }
+    const std::string message = "Opening " + reader.Path();
+    std::string shown = EmptyProgressRuler();
+    progress->SetCaption("");
+    progress->ShowProgress(shown, message);
+    BookContents contents = reader.Scan([&](std::uint64_t position) {
+        std::string ruler = MakeProgressRuler(position, reader.Status().Size);
+        if (ruler != shown) {
+            shown = std::move(ruler);
+            progress->ShowProgress(shown, message);
+        }
+    });
+    progress->HideProgress();
+    return contents;
+}
+
+std::string OwnNameAsTarget(std::string name) {
+    if (!StaysInFolder(name)) {
+        throw EInOutError("extract", name, "Its name leads out of the folder");
+    }
+    std::ranges::replace(name, '\\', '/');
+    return name;
+}
+
+}  // namespace
+
+tTVRKengine::tTVRKengine(const std::string& inName, const std::string& outName,
+                         DirectoryOrder order, ProgressPanel* progress, FileSystem& files)
+    : Files(files) {
+    const auto announce = [progress](const std::string& caption) {
+        if (progress != nullptr) {
+            progress->SetCaption(caption);
+        }
+    };
+    // The input comes first, so that nothing is created for a book that cannot be opened.
+    if (!inName.empty()) {
+        Reader = std::make_unique<BookReader>(Files, inName);
+    }
+    if (!outName.empty()) {
+        RefuseOwnBooks(outName);
+        Writer = std::make_unique<BookWriter>(Files, outName);
+        announce("creating " + outName);
+    }
+    if (Reader) {
+        announce("Opening " + inName);
+        BookContents contents = ScanWithProgress(*Reader, progress);
+        FSignature = std::move(contents.Signature);
+        Directory = BookDirectory(std::move(contents.Entries), order);
+        Damaged = contents.Damaged;
+    }
+}
+
+tTVRKengine::~tTVRKengine() = default;
+
+const tRecordHeader* tTVRKengine::ReadFirst() {
+    Index = 0;
+    return ReadCurrent();
+}
+
+const tRecordHeader* tTVRKengine::ReadNext() {
+    ++Index;
+    return ReadCurrent();
+}
+
+std::optional<std::string> tTVRKengine::FirstName() {
+    Index = 0;
+    return CurrentName();
+}
+
+std::optional<std::string> tTVRKengine::NextName() {
+    ++Index;
+    return CurrentName();
+}
+
+std::optional<std::string> tTVRKengine::FindName(std::string_view name) {
+    Report(EngineStatus::Ok);
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    if (const DirectoryEntry* const entry = Directory.FindIgnoringCase(FixSlashes(name))) {
+        return entry->Name;
+    }
+    ReportMissing(name);
+    return std::nullopt;
+}
+
+bool tTVRKengine::HasEntry(std::string_view name) const {
+    return !name.empty() && Directory.Find(FixSlashes(name)) != nullptr;
+}
+
+EngineStatus tTVRKengine::ExtractEntry(std::string_view name, const std::string& outPath) {
+    return Run([&] {
+        if (name.empty()) {
+            return;
+        }
+        if (const DirectoryEntry* const entry = Directory.Find(FixSlashes(name))) {
+            Extract(*entry, outPath.empty() ? OwnNameAsTarget(entry->Name) : outPath);
+        } else {
+            ReportMissing(name);
+        }
+    });
+}
+
+EngineStatus tTVRKengine::WriteSignature() {
+    return Run([&] { Output().WriteSignature(FSignature); });
+}
+
+EngineStatus tTVRKengine::AddFile(std::uint16_t flags, const std::string& fileName,
+                                  std::string_view entryName) {
+    return Run([&] {
+        if (!fileName.empty()) {
+            Output().AddFile(flags, fileName,
+                             ToEntryName(entryName.empty() ? fileName : entryName));
+        }
+    });
+}
+
+EngineStatus tTVRKengine::CopyEntry(std::uint16_t flags, std::string_view name) {
+    return Run([&] {
+        if (name.empty()) {
+            return;
+        }
+        if (const DirectoryEntry* const entry = Directory.Find(name)) {
+            Output().CopyRecord(flags, entry->Header, Reader->Body(*entry));
+        } else {
+            ReportMissing(name);
+        }
+    });
+}
+
+EngineStatus tTVRKengine::FinishOutput() {
+    return Run([&] { Output().Book().Finish(); });
+}
+
+EngineStatus tTVRKengine::DiscardOutput() {
+    return Run([&] { Output().Book().Discard(); });
+}
+
+// The operation may report a failure of its own, or throw one.
+template <typename Operation>
+EngineStatus tTVRKengine::Run(Operation operation) {
+    Report(EngineStatus::Ok);
+    try {
+        operation();
+    } catch (const std::exception& error) {
+        Report(EngineStatus::Failed, error.what());
+    }
+    return FStatus;
+}
+
+void tTVRKengine::Report(EngineStatus status, std::string error) {
+    FStatus = status;
+    FLastError = std::move(error);
+}
+
+void tTVRKengine::ReportMissing(std::string_view name) {
+    Report(EngineStatus::NoEntry, "The book has no entry " + std::string(name));
+}
+
+const tRecordHeader* tTVRKengine::ReadCurrent() {
+    const DirectoryEntry* const entry = Directory.At(Index);
+    if (entry == nullptr) {
+        Report(EngineStatus::NoEntry, "The book has no more entries");
+        return nullptr;
+    }
+    Report(EngineStatus::Ok);
+    return &entry->Header;
+}
+
+std::optional<std::string> tTVRKengine::CurrentName() const {
+    const DirectoryEntry* const entry = Directory.At(Index);
+    return entry != nullptr ? std::optional(entry->ListedName) : std::nullopt;
+}
+
+void tTVRKengine::Extract(const DirectoryEntry& entry, const std::string& target) {
+    RefuseOwnBooks(target);
+    if (const std::size_t slash = target.rfind('/'); slash != std::string::npos) {
+        Files.MakeFolders(target.substr(0, slash + 1));
+    }
+    StagedFile file(Files, target);
+    if (!Reader->Decode(entry, [&file](std::string_view bytes) { file.Append(bytes); })) {
+        Report(EngineStatus::NoEntry, "Cannot extract " + entry.Name + ": Its data is damaged");
+        return;
+    }
+    file.Commit();
+    if (entry.Header.Method != RecordMethod::Stored && entry.Header.DataSum != 0) {
+        Report(EngineStatus::BadChecksum, entry.Name + " was extracted, but its checksum is wrong");
+    }
+}
+
+void tTVRKengine::RefuseOwnBooks(const std::string& target) const {
+    const auto existing = Files.Status(target);
+    if (existing && ((Reader && Reader->Status().Id == existing->Id) ||
+                     (Writer && Writer->Book().IsFile(existing->Id)))) {
+        throw EInOutError("replace", target, "It is the book that is open");
+    }
+}
+
+BookWriter& tTVRKengine::Output() {
+    if (!Writer) {
+        throw EInOutError("The book is open for reading only");
+    }
+    return *Writer;
+}
+
+}  // namespace tovrik
