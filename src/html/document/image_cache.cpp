@@ -1,0 +1,79 @@
+#include "html/document/image_cache.h"
+
+#include <utility>
+
+namespace tovrik::html {
+namespace {
+
+// A small file can decode to a huge picture, and a page can ask for it under any number of names.
+constexpr std::int64_t kMaxPixels = std::int64_t{128} << 20;
+
+std::int64_t PixelsOf(const Picture& picture) {
+    return std::int64_t{picture.Extent().Width} * picture.Extent().Height;
+}
+
+}  // namespace
+
+TStringBitmapList::TStringBitmapList(Loader loader) : Load(std::move(loader)) {}
+
+PicturePtr TStringBitmapList::FetchImage(const std::string& name, Transparency transparency) {
+    TBitmapItem* item = FindOrLoad(name);
+    if (item == nullptr) {
+        return nullptr;
+    }
+    item->Age = 0;
+
+    const auto& [bitmap, color] = item->Loaded;
+    if (transparency == Transparency::None || (transparency == Transparency::Own && !color)) {
+        return bitmap;
+    }
+    if (!item->PictureMask) {
+        item->PictureMask = bitmap->MakeMask(color);
+    }
+    return item->PictureMask;
+}
+
+void TStringBitmapList::SetCacheSize(int documents) {
+    CacheLimit = documents;
+    DropOlderThan(CacheLimit);
+}
+
+void TStringBitmapList::AgeImages() {
+    for (auto& [name, item] : Items) {
+        ++item.Age;
+    }
+    DropOlderThan(CacheLimit);
+}
+
+TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string& name) {
+    const std::string_view key = TrimSpaces(name);
+    if (const auto found = Items.find(key); found != Items.end()) {
+        return &found->second;
+    }
+
+    if (PixelsHeld >= kMaxPixels) {
+        DropOlderThan(0);
+    }
+    if (PixelsHeld >= kMaxPixels || !Load) {
+        return nullptr;
+    }
+    LoadedPicture loaded = Load(name);
+    if (!loaded.Bitmap) {
+        return nullptr;
+    }
+    PixelsHeld += PixelsOf(*loaded.Bitmap);
+    return &Items.emplace(key, TBitmapItem{std::move(loaded)}).first->second;
+}
+
+void TStringBitmapList::DropOlderThan(int age) {
+    for (auto entry = Items.begin(); entry != Items.end();) {
+        if (entry->second.Age > age) {
+            PixelsHeld -= PixelsOf(*entry->second.Loaded.Bitmap);
+            entry = Items.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+}  // namespace tovrik::html

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "html/document/picture.h"
+#include "platform/text.h"
+
+namespace tovrik::html {
+
+enum class Transparency {
+    None,         // the picture as it was decoded
+    Own,          // without its transparent colour, if it came with one
+    OwnOrCorner,  // failing that, without the colour of its bottom-left pixel
+};
+
+// The decoded pictures of one viewer, by name, kept from page to page.
+class TStringBitmapList {
+public:
+    using Loader = std::function<LoadedPicture(const std::string& name)>;
+
+    explicit TStringBitmapList(Loader loader);
+
+    // Null for a picture that cannot be had, and for all new ones once a page's pictures fill the
+    // memory that one page may take.
+    PicturePtr FetchImage(const std::string& name, Transparency transparency);
+
+    // Both drop what has gone unused for more documents than the cache's size.
+    void SetCacheSize(int documents);
+    void AgeImages();
+
+private:
+    struct TBitmapItem {
+        LoadedPicture Loaded;
+        PicturePtr PictureMask;  // made when it is first wanted
+        int Age = 0;
+    };
+
+    TBitmapItem* FindOrLoad(const std::string& name);
+    void DropOlderThan(int age);
+
+    Loader Load;
+    std::map<std::string, TBitmapItem, TextLess> Items;
+    std::int64_t PixelsHeld = 0;
+    int CacheLimit = 4;
+};
+
+}  // namespace tovrik::html

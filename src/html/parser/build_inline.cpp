@@ -1,0 +1,106 @@
+#include "html/parser/document_builder.h"
+#include "html/parser/elements.h"
+#include "platform/text.h"
+
+namespace tovrik::html {
+namespace {
+
+using enum THtmlSymbol;
+
+// Each is a window of its own; many more than any real form has would stall the program.
+constexpr int kMaxVisibleControls = 2000;
+
+}  // namespace
+
+void DocumentBuilder::HandleInlineTag(int level, TextKind kind) {
+    switch (const THtmlSymbol sym = Tokens.CurSym()) {
+        case SymA:
+            StartAnchor(level);
+            break;
+        case SymAEnd:
+            Style.CloseLink();
+            StartFontRun();
+            break;
+        case SymImg:
+            EnsureBlock(level).InsertImage(TImageObj(Tokens.Attributes()));
+            break;
+        case SymMap:
+            ParseMap(Tokens, Page.Maps);
+            break;
+        case SymInput:
+        case SymSelect:
+        case SymTextArea:
+            AddControl(level);
+            break;
+        case SymForm:
+            CurrentForm = &Page.HtmlFormList.emplace_back(Page.Host, Tokens.Attributes());
+            break;
+        case SymFormEnd:
+            CurrentForm = nullptr;
+            break;
+        default:
+            if (Style.ApplyTag(sym, Tokens.Attributes(), kind)) {
+                StartFontRun();
+            }
+    }
+}
+
+void DocumentBuilder::StartAnchor(int level) {
+    for (const TAttribute& attribute : Tokens.Attributes()) {
+        if (attribute.AttrSym == SymName) {
+            // All names in one block share its number. Of two equal names the first counts.
+            std::optional<int>& anchor = EnsureBlock(level).Anchor;
+            const int number = anchor.value_or(static_cast<int>(Page.AnchorList.size()));
+            if (Page.AnchorList.emplace(UpperCase(attribute.Utf8Text()), number).second) {
+                anchor = number;
+            }
+        } else if (attribute.AttrSym == SymHref) {
+            Style.OpenLink(attribute, Tokens.Attributes().Lookup(SymTarget));
+            StartFontRun();
+        }
+    }
+}
+
+// Leaves the last token of the element current.
+void DocumentBuilder::AddControl(int level) {
+    // The tags inside a SELECT overwrite its attributes.
+    const TAttributeList attributes = Tokens.Attributes();
+    const THtmlSymbol sym = Tokens.CurSym();
+    std::vector<TOptionObj> options;
+    std::vector<std::string> lines;
+    if (sym == SymSelect) {
+        options = ParseSelect(Tokens);
+    } else if (sym == SymTextArea) {
+        lines = ParseTextArea(Tokens);
+    }
+
+    TSection& block = EnsureBlock(level);
+    if (block.Full() || VisibleControls == kMaxVisibleControls) {
+        return;
+    }
+    // Controls outside any FORM share one.
+    if (CurrentForm == nullptr) {
+        CurrentForm = &Page.HtmlFormList.emplace_back(Page.Host, TAttributeList());
+    }
+    const ControlRecipe recipe{*CurrentForm, attributes, Page.Host, Page.Defaults};
+    std::unique_ptr<TFormControlObj> made;
+    if (sym == SymSelect) {
+        made = MakeSelect(recipe, std::move(options));
+    } else {
+        made = sym == SymTextArea ? MakeTextArea(recipe, lines) : MakeInput(recipe);
+    }
+
+    const TFormControlObj& control = CurrentForm->AddControl(std::move(made));
+    if (control.Shape != ControlShape::Hidden) {
+        ++VisibleControls;
+        block.InsertFormControl(control);
+    }
+}
+
+void DocumentBuilder::StartFontRun() {
+    if (CurrentSection) {
+        CurrentSection->StartFontRun(Style.CurrentRun());
+    }
+}
+
+}  // namespace tovrik::html

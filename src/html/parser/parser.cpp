@@ -1,0 +1,68 @@
+#include "html/parser/parser.h"
+
+#include "html/parser/document_builder.h"
+#include "platform/code_page.h"
+
+namespace tovrik::html {
+namespace {
+
+enum class OpenComment { Ends, Throws };
+
+DocumentHead ParseHtml(TSectionList& document, std::string_view source, OpenComment openComment) {
+    Tokenizer tokens(source);
+    DocumentHead head = DocumentBuilder(document.Content(), tokens).Build();
+    if (openComment == OpenComment::Throws && tokens.EndedInComment()) {
+        throw EParseError();
+    }
+    return head;
+}
+
+// Nothing in plain text is markup, not even a comment.
+void ParsePlainText(TSectionList& document, std::string_view source) {
+    PageContent& page = document.Content();
+    TextStyle style(page);
+    style.MakeFixed();
+    const TFontObj run = style.FirstRun();
+
+    SourceReader reader(source);
+    for (std::string line; !reader.AtEnd(); line.clear()) {
+        for (reader.NextRawChar(); reader.CurChar() != SourceReader::kLineEnd && !reader.AtEnd();
+             reader.NextRawChar()) {
+            line += reader.CurChar();
+        }
+        auto block = std::make_unique<TPreFormated>(0, run);
+        block->AppendText(line);
+        page.Body.AddSection(std::move(block));
+    }
+}
+
+}  // namespace
+
+DocumentHead ParseHtmlFile(TSectionList& document, const std::string& path) {
+    return ParseHtml(document, ReadSourceFile(path), OpenComment::Ends);
+}
+
+DocumentHead ParseHtmlString(TSectionList& document, std::string_view source) {
+    return ParseHtml(document, ToPageText(std::string(source)), OpenComment::Throws);
+}
+
+DocumentHead ParseHtmlStrings(TSectionList& document, const std::vector<std::string>& lines) {
+    return ParseHtml(document, JoinSourceLines(lines), OpenComment::Throws);
+}
+
+void ParseTextFile(TSectionList& document, const std::string& path) {
+    ParsePlainText(document, ReadSourceFile(path));
+}
+
+void ParseTextStrings(TSectionList& document, const std::vector<std::string>& lines) {
+    ParsePlainText(document, JoinSourceLines(lines));
+}
+
+void MakePicturePage(TSectionList& document, const std::string& name) {
+    PageContent& page = document.Content();
+    auto block = std::make_unique<TSection>(0, TextStyle(page).FirstRun(), Alignment::Left);
+    block->InsertImage(TImageObj(name));
+    page.Body.AddSection(std::move(block));
+}
+
+}  // namespace tovrik::html

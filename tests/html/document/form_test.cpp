@@ -1,0 +1,97 @@
+#include "support/test_page.h"
+
+namespace tovrik::html {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Forms, SubmitTheEntriesOfTheirControlsInOrder) {
+    TestPage page(R"(<form method=posted action="go&eacute;">
+        <input type=submit name=s value=Send><input type=hidden name=h value=1>
+        <input name=e value=x><input type=checkbox name=c checked><input type=checkbox name=n>
+        <select name=d><option selected>one<option value=2 selected>two<option> </select>
+        <select name=m multiple><option selected>a<option>b<option selected> c </option>d</select>
+        <textarea name=t>l1 <b>
+&amp;</TEXTAREA ></form><input name=outside>)");
+    page.Widgets[1].Text = "typed";
+    page.Widgets[0].Activate();
+
+    ASSERT_EQ(page.Submissions.size(), 1U);
+    const FormSubmission& form = page.Submissions[0];
+    EXPECT_EQ(form.Action, "goé");
+    EXPECT_EQ(form.Method, "post");
+    EXPECT_THAT(form.Results, ElementsAre("h=1", "e=typed", "c=On", "d=2", "m=a", "m=c", "t=l1 <b>",
+                                          "t=&amp;", "s=Send"));
+    EXPECT_THAT(page.Widgets[4].Items, ElementsAre("one", "two"));
+}
+
+TEST(Forms, EnterSubmitsOnlyALoneEditBox) {
+    TestPage page("<form><input><input></form><input type=hidden name=h><input name=e>");
+    page.Widgets[0].Activate();
+    EXPECT_TRUE(page.Submissions.empty());
+
+    page.Widgets[2].Text = Repeat("é", 300);
+    page.Widgets[2].Activate();
+    EXPECT_EQ(page.Submissions.at(0).Method, "Get");
+    EXPECT_THAT(page.Submissions[0].Results, ElementsAre("h=", "e=" + Repeat("é", 253)));
+}
+
+TEST(Forms, RadioButtonsOfOneNameExcludeEachOtherUntilAReset) {
+    TestPage page(
+        "<input type=radio name=r checked><input type=radio name=R><input type=radio name=o "
+        "checked>"
+        "<input type=reset><form><input type=radio name=r checked>");
+    const auto checked = [&] {
+        return std::vector{page.Widgets[0].Checked, page.Widgets[1].Checked,
+                           page.Widgets[2].Checked, page.Widgets[4].Checked};
+    };
+    page.Widgets[1].Checked = true;
+    page.Widgets[1].Activate();
+    EXPECT_THAT(checked(), ElementsAre(false, true, true, true));
+    page.Widgets[3].Activate();
+    EXPECT_THAT(checked(), ElementsAre(true, false, true, true));
+    EXPECT_EQ(page.Widgets[3].Text, "Reset");
+}
+
+TEST(Forms, ControlsAreSizedByTheirFonts) {
+    const std::pair<std::string, Size> cases[] = {
+        {"<input>", {165, 20}},
+        {"<input type=odd size=2000000000>", {8005, 20}},
+        {"<input type=SUBMIT>", {68, 24}},
+        {"<select size=1><option>abcde</select>", {70, 16}},
+        {"<select size=3></select>", {39, 48}},
+        {"<select multiple>" + Repeat("<option>a", 12), {39, 128}},
+        {"<textarea rows=2 cols=-1>", {5, 37}},
+    };
+    for (const auto& [html, size] : cases) {
+        EXPECT_EQ(TestPage(html).Widgets.at(0).Extent, size) << html;
+    }
+}
+
+TEST(Forms, ControlsFollowThePageAndHideOutsideTheWindow) {
+    TestPage page("a<input type=checkbox><input type=submit>" + Repeat("<br>", 20) + "<input>");
+    const Rect window{0, 0, 600, 100};
+    page.Document.PlaceControls(window, 10);
+    EXPECT_EQ(page.Widgets[0].Place, (Point{20, 7}));
+    EXPECT_EQ(page.Widgets[1].Place, (Point{33, 0}));
+    EXPECT_EQ(page.Widgets[2].Place, std::nullopt);
+
+    page.Document.YOff = 400;
+    page.Document.PlaceControls(window, 10);
+    EXPECT_EQ(page.Widgets[0].Place, std::nullopt);
+    EXPECT_EQ(page.Widgets[2].Place, (Point{10, 4}));
+}
+
+TEST(Forms, WhatBodyDiscardsLeavesItsForm) {
+    TestPage page("<input name=early><body><input name=late>");
+    EXPECT_FALSE(page.Widgets[0].Alive);
+    page.Widgets[1].Activate();
+    EXPECT_THAT(page.Submissions.at(0).Results, ElementsAre("late="));
+}
+
+TEST(Forms, APageGetsABoundedNumberOfWidgets) {
+    EXPECT_EQ(TestPage(Repeat("<input><br>", 3000)).Widgets.size(), 2000U);
+}
+
+}  // namespace
+}  // namespace tovrik::html

@@ -1,0 +1,140 @@
+#include "platform/errors.h"
+#include "support/scratch_folder.h"
+#include "support/test_page.h"
+
+namespace tovrik::html {
+namespace {
+
+// The font of the page's last text: its points, then B, I and U, and the name's first letter.
+std::string LastFont(const std::string& html) {
+    const TestPage page(html + "x");
+    const FixedTypeface& face = *page.Paint().Stretches.back().Face;
+    return std::to_string(face.Points) + (face.Style.Bold ? "B" : "") +
+           (face.Style.Italic ? "I" : "") + (face.Style.Underline ? "U" : "") + ' ' + face.Name[0];
+}
+
+TEST(DocumentBuilder, KeepsAStackOfFontsAndFlatStyleBits) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"<strong><cite><u>", "12BIU T"},
+        {"<b><b></b>", "12 T"},
+        {"<h1><i></b>", "24BI T"},
+        {"<address>", "12I T"},
+        {"<a href=a>", "12U T"},
+        {"<font face=Arial><kbd>", "10 C"},
+        {"<tt><font face=Arial size=+2>", "18 A"},
+        {"<basefont size=5><font size=-1>", "14 T"},
+        {"<font size=9><big>", "36 T"},
+        {"<font size=-2147483648><big><big><small>", "10 T"},
+        {"<font size=7><font></font>", "36 T"},
+        {"</font></font><big>", "14 T"},
+        // BIG finds no next size here, and its end tag takes the heading's font.
+        {"<h3><big></big>", "12 T"},
+        {Repeat("<font>", 24) + "<h1>", "12 T"},
+        {"<pre><font size=6><b><big><sup>", "20B C"},
+        {"<b><table><td>", "12 T"},
+        {"<table><th></table>", "12 T"},
+    };
+    for (const auto& [html, font] : cases) {
+        EXPECT_EQ(LastFont(html), font) << html;
+    }
+}
+
+TEST(DocumentBuilder, BodyCountsOnlyBeforeTheFirstBlock) {
+    const TestPage early("gone<body text=red link=#00ff00 bgcolor=odd>a<a href=x>b</a></body>lost");
+    const RecordingCanvas canvas = early.Paint();
+    EXPECT_EQ(canvas.Text(), "ab");
+    EXPECT_EQ(canvas.Stretches[0].Color, clRed | kPaletteRelative);
+    EXPECT_EQ(canvas.Stretches[1].Color, clLime | kPaletteRelative);
+    EXPECT_EQ(early.Document.Defaults().Background, clBtnFace);
+
+    const TestPage late("<script>kept</script><p><body bgcolor=red>a");
+    EXPECT_EQ(late.Paint().Text(), "kepta");
+    EXPECT_EQ(late.Document.Defaults().Background, clBtnFace);
+}
+
+TEST(DocumentBuilder, ALinkKeepsTheTargetOfOneStillOpen) {
+    const TestPage page("<a href=a target=t>a<a href=b>b</a><a href=c>c<p>d");
+    EXPECT_EQ(page.Document.UrlAt({15, 5}), (TUrlTarget{"b", "t"}));
+    EXPECT_EQ(page.Document.UrlAt({5, 40}), (TUrlTarget{"c", ""}));
+}
+
+TEST(DocumentBuilder, ACellEndsWhatIsOpenInIt) {
+    ExpectLayouts({{"<table><td><ul><li>a<td>b</table>c", 600, "[a]@39,20 [b]@53,20 [c]@0,43"}});
+}
+
+TEST(DocumentBuilder, KeepsWhatFollowsAMapInPreformattedText) {
+    EXPECT_EQ(TestPage("<pre>a<map name=m>hidden</map>b</pre>").Paint().Text(), "ab");
+}
+
+TEST(DocumentBuilder, FlattensWhatIsNestedTooDeep) {
+    constexpr int kDepth = 20000;
+    for (const auto& [open, close] :
+         {std::pair("<table><tr><td>", "</td></tr></table>"), std::pair("<ul><li>", "</ul>"),
+          std::pair("<dl><table><caption>", "</table></dl>")}) {
+        const TestPage page(Repeat(open, kDepth) + "in" + Repeat(close, kDepth) + "out");
+        EXPECT_TRUE(page.Document.SearchText(0, "in", LetterCase::Match)) << open;
+        const auto out = page.Document.SearchText(0, "out", LetterCase::Match);
+        ASSERT_TRUE(out) << open;
+        EXPECT_EQ(page.Document.PositionToXY(out->Begin)->X, 0) << open;
+    }
+}
+
+TEST(Sources, AreUtf8OrWindows1252AndLeaveAsUtf8) {
+    for (const std::string euro : {"\x80", "€"}) {
+        const TestPage page("<title>" + euro + "&amp;</title><base href=" + euro +
+                            " target=t><a href=" + euro + ">" + euro);
+        EXPECT_EQ(page.Paint().Text(), "\x80");
+        EXPECT_EQ(page.UrlAt(5, 5), "€");
+        EXPECT_EQ(page.Head.DocTitle, "€&");
+        EXPECT_EQ(page.Head.DocBase, "€");
+        EXPECT_EQ(page.Head.DocBaseTarget, "t");
+    }
+}
+
+struct EntryPoints : testing::Test {
+    template <typename Parse>
+    std::string Shown(Parse parse) {
+        Page.Document.Clear();
+        parse(Page.Document);
+        Page.Document.Layout(20000);
+        return Page.Paint().Content();
+    }
+
+    ScratchFolder Folder;
+    TestPage Page{""};
+};
+
+TEST_F(EntryPoints, OnlyAFileMayEndInsideAComment) {
+    const std::string source = "a<!-- b";
+    EXPECT_EQ(Shown([&](auto& page) { ParseHtmlFile(page, Folder.Write("a.htm", source)); }),
+              "[a]@0,16");
+    EXPECT_EQ(Shown([&](auto& page) { EXPECT_THROW(ParseHtmlString(page, source), EParseError); }),
+              "[a]@0,16");
+    EXPECT_THROW(ParseHtmlStrings(Page.Document, {source}), EParseError);
+    EXPECT_THROW(ParseHtmlFile(Page.Document, Folder.Path("missing.htm")), EInOutError);
+}
+
+TEST_F(EntryPoints, AFullLineRunsOnIntoTheNext) {
+    EXPECT_EQ(Shown([](auto& page) {
+                  ParseHtmlStrings(page, {"a", Repeat("b", 300), "c"});
+              }),
+              "[a " + Repeat("b", 255) + "c ]@0,16");
+}
+
+TEST_F(EntryPoints, PlainTextIsShownWhole) {
+    const std::string path = Folder.Write("a.txt", "<!x\t&lt;\n\r\r\n<b>");
+    EXPECT_EQ(Shown([&](auto& page) { ParseTextFile(page, path); }),
+              "[<!x &lt;]@0,13 [ ]@0,29 [<b>]@0,45");
+    EXPECT_EQ(Shown([](auto& page) {
+                  ParseTextStrings(page, {"<!", "a"});
+              }),
+              "[<!]@0,13 [a]@0,29 [ ]@0,45");
+}
+
+TEST_F(EntryPoints, APicturesNameIsNoMarkup) {
+    EXPECT_EQ(Shown([](auto& page) { MakePicturePage(page, "p2x2\">&lt;"); }),
+              "<p2x2\">&lt;>@0,0 2x2");
+}
+
+}  // namespace
+}  // namespace tovrik::html

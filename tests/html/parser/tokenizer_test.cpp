@@ -1,0 +1,126 @@
+#include "html/parser/tokenizer.h"
+
+#include <gtest/gtest.h>
+
+namespace tovrik::html {
+namespace {
+
+using enum THtmlSymbol;
+
+// Text as it is, any tag as "<>" and a stray character as "?".
+std::string Tokens(std::string_view source) {
+    Tokenizer tokens(source);
+    std::string all;
+    for (tokens.NextToken(); tokens.CurSym() != SymEof; tokens.NextToken()) {
+        if (tokens.CurSym() == SymText) {
+            all += tokens.TokenText();
+        } else {
+            all += tokens.CurSym() == SymOtherChar ? "?" : "<>";
+        }
+    }
+    return all;
+}
+
+TEST(Tokenizer, SeparatesTextFromTagsAndComments) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a \t\r\n\n\r b", "a b"},
+        {"a < b > c > d\1", "a <> c ? d?"},
+        {"a\x1A"
+         "b",
+         "a"},
+        {"a<!-- <b> -- x ---\n>b<!DOCTYPE x><!>c", "abc"},
+        {"a <!-- --> b<i<!-- > -->>", "a b<>"},
+        {"a<!-- x\n --\n -->b<!-- y -->c", "abc"},
+        {"a<!-- open", "a"},
+        {"a<b", "a<>"},
+    };
+    for (const auto& [source, expected] : cases) {
+        EXPECT_EQ(Tokens(source), expected) << source;
+    }
+}
+
+TEST(Tokenizer, EndsASourceThatWouldFillTheMemory) {
+    EXPECT_EQ(Tokens("a" + std::string(1'999'999, '\n') + "b"), "a b");
+    EXPECT_EQ(Tokens("a" + std::string(2'000'001, '\n') + "b"), "a ");
+}
+
+TEST(Tokenizer, ExpandsOnlyTheEntitiesItKnows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&amp;&amp &#38;&#38x", "&& &&x"},
+        {"&copy&Agrave;&Oslash;&yuml;&#10;", "\xA9\xC0\xD8\xFF\n"},
+        {"&AMP; &nbspx &times; &; &#; &#7; &#256;", "&AMP; &nbspx &times; &; &#; &#7; &#256;"},
+        {"&#0065; &Aacutex;", "&#0065; &Aacutex;"},
+    };
+    for (const auto& [source, expected] : cases) {
+        EXPECT_EQ(Tokens(source), expected) << source;
+    }
+}
+
+TEST(Tokenizer, KnowsTagsInAnyCase) {
+    const std::tuple<const char*, THtmlSymbol, int> cases[] = {
+        {"<BlockQuote>", SymBlockquote, 0},
+        {"</h3>", SymHeadingEnd, 3},
+        {"<H7>", SymHeading, 0},
+        {"</li>", SymOtherTag, 0},
+        {"< b>", SymOtherTag, 0},
+        {"<blockquotes>", SymOtherTag, 0},
+        {"<abcdefghijklmnopq>", SymOtherTag, 0},
+    };
+    for (const auto& [source, sym, level] : cases) {
+        Tokenizer tokens(source);
+        tokens.NextToken();
+        EXPECT_EQ(tokens.CurSym(), sym) << source;
+        EXPECT_EQ(tokens.HeadingLevel(), level) << source;
+    }
+}
+
+TEST(Tokenizer, ReadsAttributeValuesByTheirForm) {
+    const std::string longValue(300, 'x');
+    const std::tuple<std::string, THtmlSymbol, int, std::string> cases[] = {
+        {"width = 50 %", SymWidth, 50, "50%"},
+        {"WIDTH=' 50% '", SymWidth, 50, "50%"},
+        {"size=-2", SymSize, -2, "-2"},
+        {"size=99999999999", SymSize, 0, "99999999999"},
+        {"color=00ff7g", SymColor, 0, "00FF7"},
+        {"color=#00ff00", SymColor, 0, "#00ff00"},
+        {"border", SymBorder, 1, ""},
+        {"border=no", SymBorder, 1, "no"},
+        {"border=\"no\"", SymBorder, 0, "no"},
+        {"alt=\"a&lt;\nb>c\"", SymAlt, 0, "a<b"},
+        {"href=a&amp;b", SymHref, 0, "a&amp;b"},
+        {"odd=" + longValue, SymOtherAttr, 0, longValue.substr(0, 255)},
+        {"src='" + longValue + "'", SymSrc, 0, longValue.substr(0, 255)},
+    };
+    for (const auto& [attribute, sym, value, text] : cases) {
+        // A tag like B leaves the attributes of the one before.
+        const std::string source = "<img " + attribute + "><b size=7>";
+        Tokenizer tokens(source);
+        while (tokens.CurSym() != SymB) {
+            tokens.NextToken();
+        }
+        const TAttribute& first = tokens.Attributes().at(0);
+        EXPECT_EQ(first.AttrSym, sym) << attribute;
+        EXPECT_EQ(first.AttrValue, value) << attribute;
+        EXPECT_EQ(first.AttrText, text) << attribute;
+    }
+}
+
+TEST(Colors, AreNamesOrHexadecimalNumbers) {
+    const std::pair<const char*, std::optional<TColor>> cases[] = {
+        {"nAVy", clNavy},
+        {"#102030", 0x302010},
+        {"102030", 0x302010},
+        {"FFF", 0xFF0F00},
+        {"#FF102030", 0x302010},
+        {"#000102030", {}},
+        {"orange", {}},
+        {"#", {}},
+        {"", {}},
+    };
+    for (const auto& [text, color] : cases) {
+        EXPECT_EQ(ColorFromString(text), color) << text;
+    }
+}
+
+}  // namespace
+}  // namespace tovrik::html
