@@ -1,0 +1,319 @@
+// page_bench FOLDER
+// Measures the HTML engine on the pages of a folder and on long pages of its own, against Qt's rich
+// text in the same run. Pictures are off on both sides. The last line is JSON.
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+#include "html/parser/parser.h"
+#include "html/view/form_widgets.h"
+#include "html/view/page_view.h"
+#include "html/view/paint_panel.h"
+#include "html/view/placeholders.h"
+#include "html/view/qt_canvas.h"
+#include "html/view/qt_fonts.h"
+#include "html/view/qt_types.h"
+#include "platform/paths.h"
+#include "platform/whole_file.h"
+
+namespace tovrik::html {
+namespace {
+
+constexpr int kLayoutWidth = 760;
+constexpr QSize kWindow{800, 600};
+constexpr int kRounds = 7;
+constexpr int kScrolledLines = 100;
+constexpr std::size_t kLongPageBytes = 5'000'000;
+
+constexpr std::string_view kParagraph =
+    "<p>A paragraph of <b>ordinary</b> prose with <a href=next.htm>a link</a> in it, long enough "
+    "to be broken over more than one line in a window of the usual width, as most paragraphs of "
+    "most books are, and with <i>a few words</i> set apart.\n";
+
+// A page that grows by repeating its middle.
+struct PagePattern {
+    const char* Name;
+    std::string_view Opening;
+    std::string_view Unit;
+};
+
+constexpr PagePattern kPatterns[] = {
+    {"text", "", kParagraph},
+    {"floats", "", "<p><img src=a.gif align=left>Words that flow around a picture at their left."},
+    {"list_items", "<ol>", "<li>One more item of a long numbered list\n"},
+    {"table_rows", "<table border>", "<tr><td>Name<td>A cell with several words<td>42\n"},
+    {"font_runs", "<p>", "plain <b>bold</b> <i>italic</i> <tt>fixed</tt> "},
+};
+
+std::string MakePage(const PagePattern& pattern, std::size_t units) {
+    std::string page(pattern.Opening);
+    for (std::size_t count = 0; count < units; ++count) {
+        page += pattern.Unit;
+    }
+    return page;
+}
+
+// Free memory goes back to the system first. Otherwise a small job would reuse what the last one
+// left, and only a large one would pay for new pages.
+double Milliseconds(const std::function<void()>& work) {
+    malloc_trim(0);
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+struct Comparison {
+    double First = std::numeric_limits<double>::max();
+    double Second = std::numeric_limits<double>::max();
+
+    double Ratio() const { return Second / First; }
+};
+
+// The best time of each. They take turns, so that a busy machine slows both alike.
+Comparison Compare(const std::function<void()>& first, const std::function<void()>& second) {
+    Comparison best;
+    for (int round = 0; round < kRounds; ++round) {
+        best.First = std::min(best.First, Milliseconds(first));
+        best.Second = std::min(best.Second, Milliseconds(second));
+    }
+    return best;
+}
+
+std::size_t HeapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// Qt's rich text, with a blank of the size of our placeholder for every picture.
+class RichText : public QTextDocument {
+public:
+    explicit RichText(const std::string& source) {
+        setUndoRedoEnabled(false);
+        setDefaultFont(QFont("Times New Roman", 12));
+        setHtml(QString::fromLatin1(source.data(), std::ssize(source)));
+    }
+
+protected:
+    QVariant loadResource(int type, const QUrl& /*name*/) override {
+        QPixmap blank(32, 32);
+        blank.fill();
+        return type == ImageResource ? QVariant(blank) : QVariant();
+    }
+};
+
+class PageBench {
+public:
+    explicit PageBench(const std::string& folder) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            if (file.is_regular_file() && IsPageName(file.path().string())) {
+                Sources.push_back(ReadWholeFile(file.path()));
+                SourceBytes += Sources.back().size();
+            }
+        }
+        if (Sources.empty()) {
+            throw std::runtime_error("No pages in " + folder);
+        }
+    }
+
+    void Run() {
+        Report("pages", static_cast<double>(Sources.size()));
+        MeasureLayout();
+        MeasureMemory();
+        MeasureGrowth();
+        MeasureLongPages();
+        MeasureScrolling();
+        std::printf("%s}\n", Json.c_str());
+    }
+
+private:
+    struct LaidOutPage {
+        std::unique_ptr<TSectionList> Document;
+        Coord Height = 0;
+    };
+
+    LaidOutPage LayOut(const std::string& source) {
+        auto document = std::make_unique<TSectionList>(DocumentHost{*Fonts, Controls, Blanks});
+        try {
+            ParseHtmlString(*document, source);
+        } catch (const EParseError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+        const Coord height = document->Layout(kLayoutWidth).Height;
+        return {std::move(document), height};
+    }
+
+    void MeasureLayout() {
+        const auto ours = [this] {
+            for (const std::string& source : Sources) {
+                LayOut(source);
+            }
+        };
+        const auto theirs = [this] {
+            for (const std::string& source : Sources) {
+                RichText document(source);
+                document.setTextWidth(kLayoutWidth);
+                document.documentLayout()->documentSize();
+            }
+        };
+        // Only this first pass has the fonts to make.
+        Report("layout_cold_ms", Milliseconds(ours));
+        const Comparison times = Compare(ours, theirs);
+        Report("layout_ms", times.First);
+        Report("layout_qt_ms", times.Second);
+        Report("layout_ratio", times.Ratio());
+    }
+
+    void MeasureMemory() {
+        std::vector<LaidOutPage> pages;
+        const std::size_t before = HeapInUse();
+        for (const std::string& source : Sources) {
+            pages.push_back(LayOut(source));
+        }
+        Report("memory_per_source_byte",
+               static_cast<double>(HeapInUse() - before) / static_cast<double>(SourceBytes));
+    }
+
+    void MeasureGrowth() {
+        for (const PagePattern& pattern : kPatterns) {
+            const std::size_t units = kLongPageBytes / 10 / pattern.Unit.size();
+            const std::string page = MakePage(pattern, units);
+            const std::string tenfold = MakePage(pattern, 10 * units);
+            Report(std::string("growth_") + pattern.Name,
+                   Compare([&] { LayOut(page); }, [&] { LayOut(tenfold); }).Ratio());
+        }
+    }
+
+    // The last screen of 5 MB against the last of a page of a few screens.
+    void MeasureLongPages() {
+        for (const PagePattern& pattern : kPatterns) {
+            const LaidOutPage small = LayOut(MakePage(pattern, 20'000 / pattern.Unit.size()));
+            const LaidOutPage large =
+                LayOut(MakePage(pattern, kLongPageBytes / pattern.Unit.size()));
+            Report(std::string("paint_at_end_") + pattern.Name,
+                   Compare([&] { PaintEnd(small); }, [&] { PaintEnd(large); }).Ratio());
+            Report(std::string("hit_test_at_end_") + pattern.Name,
+                   Compare([&] { HitTestEnd(small); }, [&] { HitTestEnd(large); }).Ratio());
+        }
+    }
+
+    static void PaintEnd(const LaidOutPage& page) {
+        QImage screen(kWindow, QImage::Format_RGB32);
+        QPainter painter(&screen);
+        QtCanvas canvas(painter, ToRect(screen.rect()));
+        page.Document->YOff = page.Height - kWindow.height();
+        for (int count = 0; count < 10; ++count) {
+            DrawBackground(painter, screen.rect(), {});
+            page.Document->Paint(canvas, ToRect(screen.rect()), kLayoutWidth, kPageMargin);
+        }
+    }
+
+    static void HitTestEnd(const LaidOutPage& page) {
+        for (Coord y = page.Height - kWindow.height(); y < page.Height; y += 3) {
+            for (Coord x = 0; x < kLayoutWidth; x += 20) {
+                page.Document->UrlAt({x, y});
+                page.Document->CursorAt({x, y});
+            }
+        }
+    }
+
+    // Presses Down and lets the window repaint, as often as it takes to move on by a few screens.
+    static void ScrollDown(QWidget& view) {
+        for (int line = 0; line < kScrolledLines; ++line) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(&view, &press);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    static void Show(QWidget& view) {
+        view.resize(kWindow);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+
+    void MeasureScrolling() {
+        const std::string& longest = *std::ranges::max_element(Sources, {}, &std::string::size);
+        TPageView view;
+        Show(view);
+        view.LoadFromBuffer(longest);
+        const auto scrollFrom = [&view](int step) {
+            view.SetScrollPos(step);
+            ScrollDown(view);
+        };
+
+        RichText document(longest);
+        QTextBrowser browser;
+        browser.setDocument(&document);
+        Show(browser);
+        document.documentLayout()->documentSize();
+        browser.verticalScrollBar()->setSingleStep(kLineStep);
+        const Comparison times = Compare([&] { scrollFrom(0); },
+                                         [&] {
+                                             browser.verticalScrollBar()->setValue(0);
+                                             ScrollDown(browser);
+                                         });
+        Report("scroll_line_ms", times.First / kScrolledLines);
+        Report("scroll_line_qt_ms", times.Second / kScrolledLines);
+        Report("scroll_ratio", times.Ratio());
+
+        view.LoadFromBuffer(MakePage(kPatterns[0], kLongPageBytes / kParagraph.size()));
+        view.SetScrollPos(std::numeric_limits<int>::max());
+        const int nearEnd = view.ScrollPos() - kScrolledLines;
+        Report("scroll_at_end",
+               Compare([&] { scrollFrom(0); }, [&] { scrollFrom(nearEnd); }).Ratio());
+    }
+
+    void Report(const std::string& name, double value) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%.4g", value);
+        std::printf("%-30s %s\n", name.c_str(), number);
+        Json += (Json.empty() ? "{\"" : ", \"") + name + "\": " + number;
+    }
+
+    std::vector<std::string> Sources;
+    std::size_t SourceBytes = 0;
+    std::shared_ptr<QtFonts> Fonts = QtFonts::Shared();
+    Placeholders Blanks = DrawPlaceholders();
+    QWidget Panel;
+    FormWidgets Controls{Panel};
+    std::string Json;
+};
+
+}  // namespace
+}  // namespace tovrik::html
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: page_bench FOLDER\n", stderr);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const std::string folder = argv[1];
+    const QApplication application(argc, argv);
+    try {
+        tovrik::html::PageBench(folder).Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,269 @@
+#include "html/view/form_widgets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include "html/view/classic_look.h"
+#include "html/view/qt_fonts.h"
+
+namespace tovrik::html {
+namespace {
+
+constexpr int kDropDownPadding = 8;
+
+QStringList ToQStrings(const std::vector<std::string>& items) {
+    QStringList strings;
+    for (const std::string& item : items) {
+        strings.append(QString::fromStdString(item));
+    }
+    return strings;
+}
+
+// What all controls do with their widget.
+template <typename Interface, typename Widget>
+class Control : public Interface {
+public:
+    explicit Control(Widget& widget) : Shown(widget) {}
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // The widget may be in the middle of an event.
+    ~Control() override {
+        Shown.blockSignals(true);
+        Control::Hide();
+        Shown.deleteLater();
+    }
+
+    void Resize(Size size) override { Shown.resize(size.Width, size.Height); }
+    Size Extent() const override { return {Shown.width(), Shown.height()}; }
+
+    void ShowAt(Point corner) override {
+        Shown.move(static_cast<int>(corner.X), static_cast<int>(corner.Y));
+        Shown.show();
+    }
+
+    void Hide() override {
+        // Left to Qt, the focus would jump to the next control and the keys would stop scrolling.
+        if (Shown.window()->focusWidget() == &Shown) {
+            Shown.parentWidget()->setFocus();
+        }
+        Shown.hide();
+    }
+
+protected:
+    Widget& Shown;
+};
+
+class Edit : public Control<TextWidget, QLineEdit> {
+public:
+    Edit(QLineEdit& edit, int maxLength)
+        : Control(edit), MaxLength(maxLength > 0 ? maxLength : edit.maxLength()) {}
+
+    std::string Text() const override { return Shown.text().toStdString(); }
+
+    void SetText(const std::string& text) override {
+        // The limit is on typing: it does not cut the page's own value.
+        const QString value = QString::fromStdString(text);
+        Shown.setMaxLength(std::max(MaxLength, static_cast<int>(value.size())));
+        Shown.setText(value);
+        Shown.setCursorPosition(0);
+    }
+
+private:
+    int MaxLength;
+};
+
+class TextArea : public Control<TextWidget, QPlainTextEdit> {
+public:
+    using Control::Control;
+
+    void Resize(Size size) override {
+        const int trim = 2 * Shown.frameWidth() + Shown.verticalScrollBar()->sizeHint().width();
+        Shown.resize(size.Width + trim, size.Height + trim);
+    }
+
+    std::string Text() const override { return Shown.toPlainText().toStdString(); }
+    void SetText(const std::string& text) override {
+        Shown.setPlainText(QString::fromStdString(text));
+    }
+};
+
+class Toggle : public Control<ToggleWidget, QAbstractButton> {
+public:
+    using Control::Control;
+
+    bool Checked() const override { return Shown.isChecked(); }
+    void SetChecked(bool checked) override { Shown.setChecked(checked); }
+};
+
+// The document keeps the groups. A click only ever checks the button.
+class LoneRadioButton : public QRadioButton {
+public:
+    explicit LoneRadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
+class DropDown : public Control<ChoiceWidget, QComboBox> {
+public:
+    using Control::Control;
+
+    void Resize(Size size) override { Shown.resize(size.Width, Shown.height()); }
+
+    void SetItems(const std::vector<std::string>& items,
+                  const std::vector<int>& selected) override {
+        Shown.clear();
+        Shown.addItems(ToQStrings(items));
+        Shown.setCurrentIndex(selected.empty() ? -1 : selected.back());
+    }
+
+    std::vector<int> Selection() const override {
+        return Shown.currentIndex() < 0 ? std::vector<int>() : std::vector{Shown.currentIndex()};
+    }
+};
+
+// Rows of exactly the height that the document counts with.
+class FixedRows : public QStyledItemDelegate {
+public:
+    FixedRows(int height, QObject* parent) : QStyledItemDelegate(parent), Height(height) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {1, Height};
+    }
+
+private:
+    int Height;
+};
+
+class ListBox : public Control<ChoiceWidget, QListWidget> {
+public:
+    using Control::Control;
+
+    void Resize(Size size) override {
+        const int trim = 2 * Shown.frameWidth();
+        Shown.resize(size.Width + trim + Shown.verticalScrollBar()->sizeHint().width(),
+                     size.Height + trim);
+    }
+
+    void SetItems(const std::vector<std::string>& items,
+                  const std::vector<int>& selected) override {
+        Shown.clear();
+        Shown.addItems(ToQStrings(items));
+        QItemSelection rows;
+        for (const int row : selected) {
+            rows.append(QItemSelectionRange(Shown.model()->index(row, 0)));
+        }
+        if (!selected.empty()) {
+            Shown.setCurrentRow(selected.front(), QItemSelectionModel::NoUpdate);
+        }
+        Shown.selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+        Shown.scrollToTop();
+    }
+
+    std::vector<int> Selection() const override {
+        std::vector<int> rows;
+        for (const QItemSelectionRange& range : Shown.selectionModel()->selection()) {
+            for (int row = range.top(); row <= range.bottom(); ++row) {
+                rows.push_back(row);
+            }
+        }
+        std::ranges::sort(rows);
+        return rows;
+    }
+};
+
+}  // namespace
+
+template <typename Widget>
+Widget& FormWidgets::Create() {
+    if (Style == nullptr) {
+        Style = MakeClassicStyle().release();
+        Style->setParent(&Panel);
+        Panel.setPalette(ClassicPalette());
+    }
+    auto* widget = new Widget(&Panel);
+    widget->hide();
+    widget->setStyle(Style);
+    for (QScrollBar* bar : widget->template findChildren<QScrollBar*>()) {
+        bar->setStyle(Style);
+    }
+    if (!widget->testAttribute(Qt::WA_SetCursor)) {
+        widget->setCursor(Qt::ArrowCursor);
+    }
+    return *widget;
+}
+
+template <typename Widget>
+Widget& FormWidgets::Create(const Typeface& face) {
+    auto& widget = Create<Widget>();
+    widget.setFont(static_cast<const QtTypeface&>(face).WidgetFont);
+    return widget;
+}
+
+std::unique_ptr<TextWidget> FormWidgets::MakeEdit(const Typeface& face, Echo echo, int maxLength,
+                                                  Callback onEnter) {
+    auto& edit = Create<QLineEdit>(face);
+    edit.setEchoMode(echo == Echo::Password ? QLineEdit::Password : QLineEdit::Normal);
+    QObject::connect(&edit, &QLineEdit::returnPressed, std::move(onEnter));
+    auto control = std::make_unique<Edit>(edit, maxLength);
+    control->SetText({});
+    return control;
+}
+
+std::unique_ptr<TextWidget> FormWidgets::MakeTextArea(const Typeface& face) {
+    auto& area = Create<QPlainTextEdit>(face);
+    area.setLineWrapMode(QPlainTextEdit::NoWrap);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area.setTabChangesFocus(true);
+    area.document()->setDocumentMargin(1);
+    return std::make_unique<TextArea>(area);
+}
+
+std::unique_ptr<ControlWidget> FormWidgets::MakeButton(const Typeface& face,
+                                                       const std::string& caption,
+                                                       Callback onClick) {
+    auto& button = Create<QPushButton>(face);
+    button.setText(QString::fromStdString(caption).replace('&', "&&"));
+    button.setAutoDefault(false);
+    QObject::connect(&button, &QPushButton::clicked, std::move(onClick));
+    return std::make_unique<Control<ControlWidget, QPushButton>>(button);
+}
+
+std::unique_ptr<ToggleWidget> FormWidgets::MakeCheckBox() {
+    return std::make_unique<Toggle>(Create<QCheckBox>());
+}
+
+std::unique_ptr<ToggleWidget> FormWidgets::MakeRadioButton(Callback onClick) {
+    auto& button = Create<LoneRadioButton>();
+    QObject::connect(&button, &QRadioButton::clicked, std::move(onClick));
+    return std::make_unique<Toggle>(button);
+}
+
+std::unique_ptr<ChoiceWidget> FormWidgets::MakeChoice(const Typeface& face, ChoiceKind kind) {
+    if (kind == ChoiceKind::DropDown) {
+        auto& box = Create<QComboBox>(face);
+        box.resize(box.width(), face.TextHeight + kDropDownPadding);
+        return std::make_unique<DropDown>(box);
+    }
+    auto& list = Create<QListWidget>(face);
+    list.setSelectionMode(kind == ChoiceKind::MultipleList ? QListWidget::ExtendedSelection
+                                                           : QListWidget::SingleSelection);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setUniformItemSizes(true);
+    list.setItemDelegate(new FixedRows(face.TextHeight, &list));
+    return std::make_unique<ListBox>(list);
+}
+
+}  // namespace tovrik::html

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QStyle>
+#include <QWidget>
+
+#include "html/document/control_widgets.h"
+
+namespace tovrik::html {
+
+// Makes a page's form controls as children of the panel that shows it. The faces are those of
+// QtFonts. The panel outlives the controls.
+class FormWidgets : public ControlFactory {
+public:
+    explicit FormWidgets(QWidget& panel) : Panel(panel) {}
+
+    std::unique_ptr<TextWidget> MakeEdit(const Typeface& face, Echo echo, int maxLength,
+                                         Callback onEnter) override;
+    std::unique_ptr<TextWidget> MakeTextArea(const Typeface& face) override;
+    std::unique_ptr<ControlWidget> MakeButton(const Typeface& face, const std::string& caption,
+                                              Callback onClick) override;
+    std::unique_ptr<ToggleWidget> MakeCheckBox() override;
+    std::unique_ptr<ToggleWidget> MakeRadioButton(Callback onClick) override;
+    std::unique_ptr<ChoiceWidget> MakeChoice(const Typeface& face, ChoiceKind kind) override;
+
+private:
+    template <typename Widget>
+    Widget& Create();
+    template <typename Widget>
+    Widget& Create(const Typeface& face);
+
+    QWidget& Panel;
+    QStyle* Style = nullptr;  // the panel's child, from the first control on
+};
+
+}  // namespace tovrik::html

@@ -1,0 +1,205 @@
+#include <QPainter>
+
+#include "html/view/halftone.h"
+#include "html/view/picture_files.h"
+#include "html/view/qt_canvas.h"
+#include "html/view/qt_fonts.h"
+#include "html/view/qt_picture.h"
+#include "html/view/qt_types.h"
+#include "html/view/view_fixture.h"
+
+namespace tovrik::html {
+namespace {
+
+using namespace std::string_literals;
+
+// The box around all that a drawing leaves on white, in the canvas's pixels.
+QRectF Ink(const std::function<void(Canvas&)>& draw, int scale = 1) {
+    const QRect area(0, 0, 1200, 60);
+    QImage image = Solid(area.width() * scale, area.height() * scale, Qt::white);
+    image.setDevicePixelRatio(scale);
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, ToRect(area));
+        draw(canvas);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return QTransform::fromScale(1.0 / scale, 1.0 / scale).mapRect(QRectF(ink));
+}
+
+TEST(QtFonts, TextIsPaintedAsWideAsItIsMeasuredAtEveryScale) {
+    QtFonts fonts;
+    const std::string text =
+        "AVATAR office To Wo \xA0 caf\xE9 \x01\xAD\x81 illegible little mill lilies |";
+    for (const char* name : {"Times New Roman", "Courier New", "MS Sans Serif"}) {
+        for (const FontStyle style : {FontStyle{}, FontStyle{.Bold = true}}) {
+            const Typeface& face = fonts.Font(name, 11, style);
+            const auto lastPlace = static_cast<double>(face.TextWidth(text) - face.Advance('|'));
+            for (const int scale : {1, 2}) {
+                const QRectF ink = Ink(
+                    [&](Canvas& canvas) {
+                        canvas.DrawText({0, 30}, text, face, clBlack, {});
+                    },
+                    scale);
+                EXPECT_GT(ink.right(), lastPlace) << name << scale;
+                EXPECT_LE(ink.right(), lastPlace + face.Advance('|') + 1) << name << scale;
+                EXPECT_GE(ink.top(), 30 + face.Descent - face.TextHeight);
+                EXPECT_LE(ink.bottom(), 30 + face.Descent);
+            }
+        }
+    }
+}
+
+TEST(QtFonts, BlanksAndControlsLeaveNoMarkButTheUnderline) {
+    QtFonts fonts;
+    const auto inkOf = [&](FontStyle style) {
+        return Ink([&](Canvas& canvas) {
+            canvas.DrawText({5, 30}, "\0\x01\t\x7F\x81\xAD \xA0"s, fonts.Font("Arial", 12, style),
+                            clBlack, {});
+        });
+    };
+    EXPECT_TRUE(inkOf({}).isEmpty());
+    const QRectF underline = inkOf({.Underline = true});
+    EXPECT_EQ(underline.left(), 5);
+    EXPECT_EQ(underline.width(), 2 * fonts.Font("Arial", 12, {}).Advance(' '));
+    EXPECT_GT(underline.top(), 30);
+}
+
+TEST(QtFonts, NamesFindSensibleFacesAndShareThem) {
+    QtFonts fonts;
+    const auto face = [&](const char* name) { return &fonts.Font(name, 12, {}); };
+    EXPECT_EQ(face("Courier New")->Advance('i'), face("Courier New")->Advance('W'));
+    EXPECT_NE(face("Arial"), face("Times New Roman"));
+    for (const char* sans : {"MS Sans Serif", "System", "ARIAL, Helvetica", "Nonesuch, 'arial'"}) {
+        EXPECT_EQ(face(sans), face("Arial")) << sans;
+    }
+    for (const char* unknown : {"", ",", "Nonesuch", "\xFF\"", "times new roman"}) {
+        EXPECT_EQ(face(unknown), face("Times New Roman")) << unknown;
+    }
+    EXPECT_EQ(face("Arial")->WidgetFont.pixelSize(), 16);
+}
+
+TEST(QtCanvas, ClipsTextAndStretchesPicturesFarBeyondTheWindow) {
+    QtFonts fonts;
+    const std::string endless(100'000, 'W');
+    const QRectF text = Ink([&](Canvas& canvas) {
+        canvas.DrawText({-500'000, 30}, endless, fonts.Font("Arial", 12, {}), clBlack,
+                        Rect{100, 0, 200, 60});
+    });
+    EXPECT_NEAR(text.left(), 100, 2);
+    EXPECT_NEAR(text.right(), 200, 2);
+
+    QImage halves = Solid(2, 1, Qt::white);
+    halves.setPixelColor(0, 0, Qt::black);
+    for (const int scale : {1, 2}) {
+        const QRectF picture = Ink(
+            [&](Canvas& canvas) {
+                canvas.DrawPicture(Rect::At({-15'500, -30'000}, {32'000, 32'000}),
+                                   QtPicture(halves));
+            },
+            scale);
+        EXPECT_EQ(picture.height(), 60);
+        EXPECT_EQ(picture.left(), 0);
+        EXPECT_NEAR(picture.right(), 500, 16) << scale;
+    }
+}
+
+// Two pixels, red and blue, with `extensions` between the colour table and the picture.
+std::string Gif(const std::string& version, const std::string& extensions) {
+    return "GIF" + version + "\x02\0\x01\0\x80\0\0"s + "\xFF\0\0\0\0\xFF"s + extensions +
+           "\x2C\0\0\0\0\x02\0\x01\0\0\x02\x02\x44\x0A\0\x3B"s;
+}
+
+TEST(PictureFiles, OnlyTheFirstBlockOfAGifMakesItTransparent) {
+    const std::string control = "\x21\xF9\x04\x01\0\0\x01\0"s;
+    const struct {
+        std::string Bytes;
+        std::optional<TColor> Color;
+    } cases[] = {
+        {Gif("89a", control), clBlue},
+        {Gif("87a", control), std::nullopt},
+        {Gif("89a", ""), std::nullopt},
+        {Gif("89a", "\x21\xF9\x04\0\0\0\x01\0"s), std::nullopt},
+        {Gif("89a", "\x21\xFE\x01!\0"s + control), std::nullopt},
+        {Gif("89a", "\x21\xF9\x04\x01\0\0\xFF\0"s), std::nullopt},
+    };
+    const ScratchFolder folder;
+    for (const auto& test : cases) {
+        const LoadedPicture picture = LoadImageAndMask(folder.Write("a.GIF", test.Bytes));
+        ASSERT_TRUE(picture.Bitmap);
+        EXPECT_EQ(picture.TransparentColor, test.Color);
+        EXPECT_EQ(ImageOf(*picture.Bitmap).pixel(1, 0), qRgb(0, 0, 255));
+    }
+    for (std::size_t length = 0; length < 26; ++length) {
+        EXPECT_FALSE(
+            GifTransparentColor(folder.Write("cut.gif", cases[0].Bytes.substr(0, length))));
+    }
+}
+
+TEST(PictureFiles, TheExtensionChoosesTheReader) {
+    const QImage image = Solid(5, 3, Qt::red);
+    std::string huge = Encode(image, "bmp");
+    huge.replace(18, 8, "\x30\x75\0\0\x30\x75\0\0"s);
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        bool Loads;
+    } cases[] = {
+        {"a.bmp", Encode(image, "bmp"), true},
+        {"caf\xE9.png", Encode(image, "png"), true},
+        {"a.JPG", Encode(image, "jpg"), true},
+        {"a.jpeg", Encode(image, "jpg"), false},
+        {"a.gif", Encode(image, "png"), false},
+        {"a.xpm", Encode(image, "xpm"), false},
+        {"xpm.bmp", Encode(image, "xpm"), false},
+        {"empty.png", "", false},
+        {"huge.bmp", huge, false},
+    };
+    const ScratchFolder folder;
+    for (const auto& test : cases) {
+        const PicturePtr picture = LoadImageFile(folder.Write(test.Name, test.Bytes));
+        ASSERT_EQ(picture != nullptr, test.Loads) << test.Name;
+        EXPECT_TRUE(!picture || picture->Extent() == (Size{5, 3})) << test.Name;
+    }
+    EXPECT_FALSE(LoadImageFile(folder.Path("missing.png")));
+}
+
+TEST(QtPicture, AMaskClearsTheKeyColourAndLeavesThePictureAlone) {
+    QImage image = Solid(2, 2, Qt::green);
+    image.setPixelColor(0, 1, Qt::red);
+    image.setPixelColor(1, 0, Qt::red);
+    const QtPicture picture(image);
+    const auto opaque = [](const Picture& shown) {
+        return std::pair(qAlpha(ImageOf(shown).pixel(0, 0)) > 0,
+                         qAlpha(ImageOf(shown).pixel(1, 0)) > 0);
+    };
+    EXPECT_EQ(opaque(*picture.MakeMask(std::nullopt)), std::pair(true, false));
+    EXPECT_EQ(opaque(*picture.MakeMask(clLime | kPaletteRelative)), std::pair(false, true));
+    EXPECT_EQ(opaque(picture), std::pair(true, true));
+}
+
+TEST(Halftone, DitheringUsesThePaletteAndKeepsTheAverage) {
+    const QList<QRgb> palette = HalftonePalette();
+    ASSERT_EQ(palette.size(), 256);
+    EXPECT_EQ(palette[10 + 36 * 2 + 6 * 1 + 3], qRgb(205, 115, 165));
+    EXPECT_EQ(palette[249], qRgb(250, 250, 250));
+
+    const QImage dithered = DitherToHalftone(Solid(40, 40, QColor(85, 140, 220)));
+    int red = 0;
+    for (int index = 0; index < 1600; ++index) {
+        const QRgb pixel = dithered.pixel(index % 40, index / 40);
+        ASSERT_TRUE(palette.contains(pixel));
+        red += qRed(pixel);
+    }
+    EXPECT_NEAR(red / 1600.0, 85, 3);
+}
+
+}  // namespace
+}  // namespace tovrik::html

@@ -1,0 +1,113 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "html/view/view_fixture.h"
+
+namespace tovrik::html {
+namespace {
+
+using testing::ElementsAre;
+
+class PageViewForms : public ViewFixture {
+protected:
+    PageViewForms() {
+        View->resize(680, 480);
+        View->OnFormSubmit = [this](TPageView&, const FormSubmission& form) {
+            Sent.push_back(form);
+        };
+    }
+
+    template <typename Widget>
+    Widget& Control(int index = 0) const {
+        return *Panel().findChildren<Widget*>(Qt::FindDirectChildrenOnly).at(index);
+    }
+
+    void ClickOn(const QWidget& control) { Click(control.geometry().center()); }
+
+    std::vector<std::string> Submit() {
+        ClickOn(Control<QPushButton>(0));
+        RunEvents();
+        return Sent.empty() ? std::vector<std::string>() : Sent.back().Results;
+    }
+
+    std::vector<FormSubmission> Sent;
+};
+
+TEST_F(PageViewForms, WhatTheReaderEntersIsSubmittedAndCanBeReset) {
+    View->LoadFromBuffer(
+        "<form action=go method=post><input type=submit value=R&D><input type=reset>"
+        "<input name=e maxlength=3><input type=password name=p value=secret maxlength=2><br>"
+        "<input type=checkbox name=c><input type=radio name=r value=1 checked>"
+        "<input type=radio name=R value=2><select name=d><option>x<option>y</select>"
+        "<select name=m multiple><option selected>a<option>b<option selected>c</select>"
+        "<textarea name=t>old</textarea></form>");
+    const auto initial = ElementsAre("e=", "p=secret", "r=1", "d=x", "m=a", "m=c", "t=old");
+    EXPECT_THAT(Submit(), initial);
+    EXPECT_EQ(Sent.at(0).Action, "go");
+    EXPECT_EQ(Control<QLineEdit>(1).displayText(), "******");
+    EXPECT_EQ(Control<QPushButton>().shortcut(), QKeySequence());
+
+    QTest::keyClicks(&Control<QLineEdit>(), "abcdef");
+    ClickOn(Control<QCheckBox>());
+    ClickOn(Control<QRadioButton>(1));
+    ClickOn(Control<QRadioButton>(1));
+    QTest::keyClick(&Control<QComboBox>(), Qt::Key_Down);
+    ClickOn(Control<QListWidget>());
+    QTest::keyClicks(&Control<QPlainTextEdit>(), "new");
+    QTest::keyClick(&Control<QPlainTextEdit>(), Qt::Key_Return);
+    EXPECT_THAT(Submit(),
+                ElementsAre("e=abc", "p=secret", "c=On", "R=2", "d=y", "m=b", "t=new", "t=old"));
+
+    ClickOn(Control<QPushButton>(1));
+    EXPECT_THAT(Submit(), initial);
+}
+
+TEST_F(PageViewForms, EnterSubmitsALoneEditBox) {
+    View->LoadFromBuffer("<form><input name=q value=x></form>");
+    QTest::keyClick(&Control<QLineEdit>(), Qt::Key_Return);
+    RunEvents();
+    ASSERT_EQ(Sent.size(), 1U);
+    EXPECT_THAT(Sent[0].Results, ElementsAre("q=x"));
+}
+
+TEST_F(PageViewForms, ControlsScrollWithThePageAndHandTheFocusBackWhenTheyLeave) {
+    View->LoadFromBuffer(NumberedPage(3) + "<input>" + NumberedPage(100) + "<input>");
+    int entered = 0;
+    View->OnEnter = [&entered](TPageView&) { ++entered; };
+    const auto& edit = Control<QLineEdit>();
+    EXPECT_FALSE(Control<QLineEdit>(1).isVisible());
+    ClickOn(edit);
+    EXPECT_TRUE(edit.hasFocus());
+
+    const int top = edit.y();
+    View->SetScrollPos(2);
+    EXPECT_EQ(edit.y(), top - 32);
+    View->SetScrollPos(9999);
+    EXPECT_FALSE(edit.isVisible());
+    EXPECT_TRUE(Control<QLineEdit>(1).isVisible());
+    EXPECT_TRUE(View->hasFocus());
+    EXPECT_EQ(entered, 1);
+}
+
+TEST_F(PageViewForms, ControlsStayLightUnderADarkTheme) {
+    const QPalette theme = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::white, Qt::black, Qt::black, Qt::black, Qt::black,
+                                      Qt::white, Qt::white, Qt::black, Qt::black));
+    View->LoadFromBuffer(
+        "<input><input type=checkbox><textarea></textarea><select size=3></select>");
+    const QImage screen = Screen();
+    QApplication::setPalette(theme);
+    for (const QWidget* control : Panel().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_EQ(screen.pixelColor(control->geometry().center()), Qt::white)
+            << control->metaObject()->className();
+    }
+}
+
+}  // namespace
+}  // namespace tovrik::html
