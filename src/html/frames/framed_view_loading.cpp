@@ -1,0 +1,221 @@
+// The frame viewer's loads and history moves, and the busy state that keeps them apart.
+
+#include <algorithm>
+#include <utility>
+
+#include <QPointer>
+
+#include "html/frames/frame.h"
+#include "html/frames/frame_popup.h"
+#include "html/frames/frame_set.h"
+#include "html/frames/framed_view.h"
+#include "html/view/file_names.h"
+#include "html/view/finally.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace tovrik::html {
+namespace {
+
+// Throws EInOutError.
+SplitUrl ExistingFile(const std::string& name) {
+    const SplitUrl file = SplitFileName(name);
+    const std::string path = ResolveName(file.Name);
+    RequireFile(path);
+    return {FullPath(path), file.Dest};
+}
+
+bool MeansWholeControl(std::string_view target) {
+    return target.empty() || SameText(target, "_top") || SameText(target, "_parent") ||
+           SameText(target, "_self");
+}
+
+}  // namespace
+
+void TFramedView::LoadFromFile(const std::string& name) {
+    if (IsProcessing()) {
+        return;
+    }
+    const SplitUrl file = ExistingFile(name);
+    WhileProcessing([&] {
+        ClearProcessList();
+        FrameHistoryEntry left = CurFrameSet->CurrentEntry();
+        ReplaceTopSet(TFrameSet::Create(*this), [&] { CurFrameSet->LoadFromFile(file); });
+        TellHistory(FHistory.Add(std::move(left), CurFrameSet->CurrentEntry()));
+    });
+}
+
+void TFramedView::LoadTargetFromFile(const std::string& target, const std::string& name) {
+    if (IsProcessing()) {
+        return;
+    }
+    if (TFrame* frame = CurFrameSet->FrameNamed(target)) {
+        LoadPage(*frame, ExistingFile(name));
+    } else if (MeansWholeControl(target)) {
+        LoadFromFile(name);
+    } else if (OnBlankWindowRequest) {
+        OnBlankWindowRequest(*this, target, name);
+    }
+}
+
+bool TFramedView::IsWindowTarget(std::string_view target) const {
+    return CurFrameSet->FrameNamed(target) == nullptr && !MeansWholeControl(target);
+}
+
+std::optional<std::string> TFramedView::FrameFile(std::string_view name) const {
+    const TFrame* frame = CurFrameSet->FrameNamed(name);
+    return frame != nullptr ? std::optional(frame->File()) : std::nullopt;
+}
+
+void TFramedView::FocusFrame(std::string_view name) {
+    const TFrame* frame = CurFrameSet->FrameNamed(name);
+    std::vector<TPageView*> viewers = CurFrameSet->Viewers();
+    std::erase_if(viewers, [frame](const TPageView* viewer) {
+        return frame != nullptr && !frame->isAncestorOf(viewer);
+    });
+    const auto area = [](const TPageView* viewer) { return viewer->width() * viewer->height(); };
+    if (const auto largest = std::ranges::max_element(viewers, {}, area);
+        largest != viewers.end()) {
+        CurFrameSet->FrameEntered(**largest);
+        (*largest)->setFocus();
+    }
+}
+
+void TFramedView::Reload() {
+    WhileProcessing([&] {
+        ClearProcessList();
+        CurFrameSet->UnloadFiles();
+        CurFrameSet->ReloadFiles();
+    });
+}
+
+void TFramedView::LoadPage(TFrame& frame, const SplitUrl& page) {
+    WhileProcessing([&] {
+        FrameHistoryEntry left = CurFrameSet->CurrentEntry();
+        if (frame.LoadPage(page) && CurFrameSet->LoneFrame() == &frame) {
+            CurFrameSet->FollowViewer(*frame.Viewer());
+            TellHistory(FHistory.Add(std::move(left), CurFrameSet->CurrentEntry()));
+        }
+    });
+}
+
+void TFramedView::ReplaceTopSet(std::shared_ptr<TFrameSet> set, const std::function<void()>& fill) {
+    LeavingSet = std::exchange(CurFrameSet, std::move(set));
+    try {
+        CurFrameSet->lower();
+        CurFrameSet->show();
+        CurFrameSet->CheckSize(size());
+        fill();
+    } catch (...) {
+        Withdraw(*CurFrameSet);
+        CurFrameSet = std::exchange(LeavingSet, nullptr);
+        throw;
+    }
+    Withdraw(*LeavingSet);
+    std::exchange(LeavingSet, nullptr)->UnloadFiles();
+}
+
+std::set<std::string> TFramedView::FilesInUse() const {
+    std::set<std::string> files = CurFrameSet->FilesInUse();
+    if (LeavingSet != nullptr) {
+        files.merge(LeavingSet->FilesInUse());
+    }
+    for (const FrameHistoryEntry& entry : History()) {
+        files.merge(entry.Set->FilesInUse());
+        files.insert(entry.File);
+        if (entry.Place) {
+            files.insert(entry.Place->File);
+        }
+    }
+    // Frames that have yet to load know only the name in their tag.
+    std::erase_if(files, [](const std::string& file) { return !IsAbsolute(file); });
+    return files;
+}
+
+void TFramedView::SetHistoryIndex(int index) {
+    if (index == HistoryIndex() || !FHistory.Has(index) || IsProcessing()) {
+        return;
+    }
+    const FrameHistoryEntry target = History()[index];
+    WhileProcessing([&] {
+        FrameHistoryEntry left = CurFrameSet->CurrentEntry();
+        if (target.Set == CurFrameSet) {
+            CurFrameSet->Restore(target);
+        } else {
+            ReplaceTopSet(target.Set, [&] { CurFrameSet->Restore(target); });
+        }
+        FHistory.MoveTo(index, std::move(left));
+    });
+    TellHistory(true);
+}
+
+void TFramedView::SetHistoryMaxCount(int count) {
+    if (count == HistoryMaxCount() || count < 0) {
+        return;
+    }
+    for (TPageView* viewer : CurFrameSet->Viewers()) {
+        viewer->ClearHistory();
+        viewer->SetHistoryMaxCount(count);
+    }
+    TellHistory(FHistory.SetMaxCount(count));
+}
+
+void TFramedView::ClearHistory() {
+    TellHistory(FHistory.Clear());
+}
+
+void TFramedView::PopupMenuPopup(TPageView& viewer, QPoint point) {
+    if (CurFrameSet->LoneFrame() != nullptr) {
+        FramePopup->Offer(point, HistoryIndex(), History().size(),
+                          [this](int index) { RunGuarded([&] { SetHistoryIndex(index); }); });
+        return;
+    }
+    FramePopup->Offer(point, viewer.HistoryIndex(), viewer.History().size(),
+                      [this, clicked = QPointer(&viewer)](int index) {
+                          if (clicked != nullptr) {
+                              RunGuarded([&] { clicked->SetHistoryIndex(index); });
+                          }
+                      });
+}
+
+void TFramedView::TellHistory(bool changed) {
+    if (changed && OnHistoryChange) {
+        OnHistoryChange(*this);
+    }
+}
+
+void TFramedView::WhileProcessing(const std::function<void()>& work) {
+    // Reload is never refused, so it may come in the middle of another load.
+    const bool outer = std::exchange(FProcessing, true);
+    Finally(
+        [&] {
+            TellProcessing(true);
+            work();
+        },
+        [&] {
+            FProcessing = outer;
+            PassFocusOn();
+            TellProcessing(false);
+        });
+}
+
+void TFramedView::ViewerProcessing(const TPageView& viewer, bool processingOn) {
+    if (processingOn) {
+        ProcessList.insert(&viewer);
+    } else {
+        ProcessList.erase(&viewer);
+    }
+    const bool wasProcessing = IsProcessing();
+    FViewerProcessing = !ProcessList.empty();
+    if (IsProcessing() != wasProcessing) {
+        TellProcessing(!wasProcessing);
+    }
+}
+
+void TFramedView::TellProcessing(bool processingOn) {
+    if (OnProcessing) {
+        OnProcessing(*this, processingOn);
+    }
+}
+
+}  // namespace tovrik::html
