@@ -1,0 +1,69 @@
+#include "ui/controls.h"
+
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/conversions.h"
+
+namespace tovrik {
+
+QPushButton* MakeButton(Glyph glyph, std::string_view caption) {
+    return new QPushButton(MakeIcon(glyph), ToQString(caption));
+}
+
+QPushButton* MakeOkButton(QDialog& dialog) {
+    QPushButton* button = MakeButton(Glyph::Ok, "OK");
+    // Only a button that knows its dialog can become the dialog's default.
+    button->setParent(&dialog);
+    button->setDefault(true);
+    QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
+    return button;
+}
+
+QPushButton* MakeCancelButton(QDialog& dialog) {
+    QPushButton* button = MakeButton(Glyph::Cancel, "Cancel");
+    QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return button;
+}
+
+QLayout* MakeButtonColumn(std::initializer_list<QPushButton*> buttons) {
+    auto* column = new QVBoxLayout;
+    for (QPushButton* button : buttons) {
+        column->addWidget(button);
+    }
+    column->addStretch();
+    return column;
+}
+
+QLabel* MakeLabel(std::string_view text, QWidget* buddy) {
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(ToQString(text));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLabel* MakeWrappingLabel(std::string_view text) {
+    QLabel* label = MakeLabel(text);
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+void SetHint(QWidget& control, std::string_view hint) {
+    const std::size_t bar = hint.find('|');
+    control.setToolTip(ToQString(hint.substr(0, bar)));
+    control.setStatusTip(ToQString(bar == std::string_view::npos ? hint : hint.substr(bar + 1)));
+}
+
+void CenterOnScreen(QWidget& window) {
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+}
+
+void Present(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace tovrik

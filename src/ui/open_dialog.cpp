@@ -1,0 +1,54 @@
+#include "ui/open_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+
+#include "platform/paths.h"
+#include "ui/conversions.h"
+#include "ui/icons.h"
+
+namespace tovrik {
+
+namespace {
+
+// Qt wants "label (patterns)", and is told to show only the label.
+QStringList NameFilters(std::string_view filter) {
+    QStringList parts = ToQString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        filters.append(parts[i] + " (" + parts[i + 1].replace(';', ' ') + ')');
+    }
+    return filters;
+}
+
+}  // namespace
+
+std::optional<std::string> OpenDialog::Execute(QWidget* parent) const {
+    QFileDialog dialog(parent);
+    // The desktops' own dialogs match patterns by case, and have no room for a Help button.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
+                      QFileDialog::DontConfirmOverwrite);
+    dialog.setWindowTitle(ToQString(Title));
+    dialog.setDirectory(ToQString(CurrentDirectory()));
+    dialog.setNameFilters(NameFilters(Filter));
+    dialog.setFileMode(Choice == FileChoice::OpenExisting ? QFileDialog::ExistingFile
+                                                          : QFileDialog::AnyFile);
+    const bool creating = Choice == FileChoice::Create;
+    dialog.setAcceptMode(creating ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    buttons->button(creating ? QDialogButtonBox::Save : QDialogButtonBox::Open)
+        ->setIcon(MakeIcon(Glyph::Ok));
+    buttons->button(QDialogButtonBox::Cancel)->setIcon(MakeIcon(Glyph::Cancel));
+    if (HelpSystem != nullptr) {
+        SetHelpContext(dialog, HelpContext);
+        buttons->addButton(HelpSystem->MakeHelpButton(HelpContext), QDialogButtonBox::HelpRole);
+    }
+
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return FullPath(ToString(dialog.selectedFiles().value(0)));
+}
+
+}  // namespace tovrik

@@ -1,0 +1,48 @@
+#include "ui/status_line.h"
+
+#include <chrono>
+#include <utility>
+
+#include <QPainter>
+
+#include "ui/conversions.h"
+
+namespace tovrik {
+
+namespace {
+
+constexpr std::chrono::milliseconds kPaintingInterval{50};
+constexpr int kMargin = 3;
+
+}  // namespace
+
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void StatusLine::SetCaption(std::string text) {
+    FCaption = std::move(text);
+    update();
+}
+
+void StatusLine::ShowAtOnce(std::string text) {
+    SetCaption(std::move(text));
+    if (NextPainting.hasExpired()) {
+        repaint();
+        NextPainting.setRemainingTime(kPaintingInterval);
+    }
+}
+
+QSize StatusLine::sizeHint() const {
+    return {0, fontMetrics().height() + 2 * kMargin};
+}
+
+void StatusLine::paintEvent(QPaintEvent* /*event*/) {
+    const QRect area = rect().adjusted(kMargin, 0, -kMargin, 0);
+    // Both ends of a path tell more than its middle.
+    const QString text =
+        fontMetrics().elidedText(ToQString(FCaption), Qt::ElideMiddle, area.width());
+    QPainter(this).drawText(area, Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+}  // namespace tovrik

@@ -1,0 +1,76 @@
+#include <stdexcept>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/paths.h"
+#include "support/modal_dialogs.h"
+#include "support/scratch_folder.h"
+#include "support/scripted_prompts.h"
+#include "ui/menus.h"
+#include "ui/message_boxes.h"
+#include "ui/open_dialog.h"
+
+namespace tovrik {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(MessageBoxesTest, EnterGivesThePreferredAnswerAndEscapeGivesNo) {
+    const struct {
+        Answer Preferred;
+        Qt::Key Key;
+        Answer Expected;
+    } cases[] = {
+        {Answer::Yes, Qt::Key_Return, Answer::Yes},
+        {Answer::No, Qt::Key_Return, Answer::No},
+        {Answer::Yes, Qt::Key_Escape, Answer::No},
+    };
+    for (const auto& c : cases) {
+        InNextDialog<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            QTest::keyClick(&box, c.Key);
+            EXPECT_FALSE(box.isVisible());
+        });
+        EXPECT_EQ(MessageBoxes().Ask("<b>Run it?", c.Preferred), c.Expected);
+    }
+}
+
+TEST(MenuMakerTest, WhatAHandlerThrowsEndsInOneMessage) {
+    ScriptedPrompts user;
+    QMenuBar bar;
+    MenuMaker menus(bar, user);
+    menus.AddMenu("&File", 0, "");
+    menus.AddItem({"&Open", "", 0, "", [] { throw std::runtime_error("No luck"); }})->trigger();
+    menus.AddItem({"&Grow", "", 0, "", [] { throw std::bad_alloc(); }})->trigger();
+    EXPECT_THAT(user.Errors, ElementsAre("No luck", "Out of memory"));
+}
+
+TEST(OpenDialogTest, ShowsBooksInAnyCaseAndReturnsTheWholePath) {
+    const ScratchFolder folder;
+    for (const char* name : {"a.ebk", "B.EBK", "c.Ebk", "d.txt"}) {
+        folder.Write(name, "");
+    }
+    ChangeDirectory(folder.Path());
+
+    InNextDialog<QFileDialog>([](QFileDialog& dialog) {
+        const auto* list = dialog.findChild<QListView*>("listView");
+        EXPECT_TRUE(
+            QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) == 3; }));
+        EXPECT_EQ(dialog.findChild<QComboBox*>("fileTypeCombo")->currentText(), "Tovrik (*.ebk)");
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        name->setText("B.EBK");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(OpenDialog{.Title = "Open"}.Execute(nullptr), folder.Path("B.EBK"));
+}
+
+}  // namespace
+}  // namespace tovrik
