@@ -1,0 +1,78 @@
+#include "builder/desktop.h"
+
+#include <QActionGroup>
+#include <QMdiSubWindow>
+
+namespace tovrik::builder {
+
+Desktop::Desktop() {
+    // When a window closes, the one that was in use before it comes back.
+    setActivationOrder(ActivationHistoryOrder);
+}
+
+void Desktop::TileHorizontally() {
+    Tile(Qt::Vertical);
+}
+
+void Desktop::TileVertically() {
+    Tile(Qt::Horizontal);
+}
+
+void Desktop::Tile(Qt::Orientation direction) {
+    QList<QMdiSubWindow*> windows;
+    QRect area = viewport()->rect();
+    for (QMdiSubWindow* window : subWindowList()) {
+        if (window->isMinimized()) {
+            area.setHeight(viewport()->height() - window->height());
+        } else {
+            window->showNormal();
+            windows.append(window);
+        }
+    }
+    ArrangeIcons();
+
+    const int count = static_cast<int>(windows.size());
+    const int length = direction == Qt::Horizontal ? area.width() : area.height();
+    for (int i = 0; i < count; ++i) {
+        const int start = length * i / count;
+        const int share = length * (i + 1) / count - start;
+        windows[i]->setGeometry(direction == Qt::Horizontal ? QRect(start, 0, share, area.height())
+                                                            : QRect(0, start, area.width(), share));
+    }
+}
+
+void Desktop::ArrangeIcons() {
+    int left = 0;
+    int bottom = viewport()->height();
+    for (QMdiSubWindow* window : subWindowList()) {
+        if (!window->isMinimized()) {
+            continue;
+        }
+        if (left > 0 && left + window->width() > viewport()->width()) {
+            left = 0;
+            bottom -= window->height();
+        }
+        window->move(left, bottom - window->height());
+        left += window->width();
+    }
+}
+
+void Desktop::ListWindowsIn(QMenu& menu) {
+    menu.addSeparator();
+    auto* items = new QActionGroup(&menu);
+    connect(&menu, &QMenu::aboutToShow, this, [this, &menu, items] {
+        qDeleteAll(items->actions());
+        int number = 0;
+        for (QMdiSubWindow* window : subWindowList()) {
+            QAction* item = items->addAction('&' + QString::number(++number) + ' ' +
+                                             window->windowTitle().replace('&', "&&"));
+            item->setCheckable(true);
+            item->setChecked(window == currentSubWindow());
+            connect(item, &QAction::triggered, window,
+                    [this, window] { setActiveSubWindow(window); });
+            menu.addAction(item);
+        }
+    });
+}
+
+}  // namespace tovrik::builder

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QListView>
+
+namespace tovrik::builder {
+
+// A list of names, several of which can be selected. The names keep their bytes, whatever the
+// screen makes of them, and only the rows in sight cost anything.
+class NameListBox : public QListView {
+public:
+    NameListBox();
+
+    const std::vector<std::string>& Names() const;
+    // Clears the selection.
+    void SetNames(std::vector<std::string> names);
+
+    std::vector<std::string> SelectedNames() const;
+
+private:
+    class Model;
+
+    Model* Rows;
+};
+
+}  // namespace tovrik::builder

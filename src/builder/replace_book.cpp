@@ -1,0 +1,145 @@
+#include "builder/replace_book.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "builder/file_utilities.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "ui/guard.h"
+
+namespace tovrik::builder {
+
+namespace {
+
+std::string RefusalText(const std::string& from, const std::string& to) {
+    const bool hasBlank = Contains(from, " ") || Contains(to, " ");
+    return "Windows refused to rename " + from + " to " + to +
+           (hasBlank ? ", probably because of the spaces. " : ", ") + "Please rename manually.";
+}
+
+class BookSwap {
+public:
+    BookSwap(const Services& services, std::string book, std::string output)
+        : Program(services),
+          Files(services.Files),
+          Book(std::move(book)),
+          Output(std::move(output)),
+          Backup(BackupPathOf(Book)),
+          OlderBackup(Backup + ".$$$"),
+          OldBook(Files.Status(Book)) {}
+
+    void Run() {
+        try {
+            if (OldBook && OldBook->Size > 0) {
+                HandOnPermissions(*OldBook);
+                MakeBackup();
+            }
+            Transfer(Output, Book, &FileSystem::Rename, MoveFileTo);
+        } catch (const EInOutError& error) {
+            // A move by copying may fail at its very end, with the new book in place.
+            if (!IsReplaced()) {
+                RestoreBackup();
+                throw;
+            }
+            Program.User.ShowError(error.what());
+        }
+        RunGuarded(Program.User, [this] { TidyUp(); });
+    }
+
+private:
+    using Operation = std::function<void(FileSystem&, const std::string&, const std::string&)>;
+
+    void HandOnPermissions(const FileStatus& oldBook) {
+        const auto output = Files.Open(Output);
+        if (output->Status().Permissions != oldBook.Permissions) {
+            output->SetPermissions(oldBook.Permissions);
+        }
+    }
+
+    // The book gets a second name instead of losing its own, so that it is never away.
+    void MakeBackup() {
+        if (SameText(Backup, Book)) {
+            throw EInOutError("replace", Book, "It is a backup. Give it another extension first");
+        }
+        if (const auto backup = Files.Status(Backup)) {
+            if (backup->Kind != FileKind::Regular) {
+                throw EInOutError("replace", Backup, "It is not a regular file");
+            }
+            Files.Rename(Backup, OlderBackup);
+            OlderBackupSetAside = true;
+        }
+        Transfer(Book, Backup, &FileSystem::Link, CopyFileTo);
+        BackupMade = true;
+        SyncFolder();
+    }
+
+    void Transfer(const std::string& from, const std::string& to, const Operation& quickly,
+                  const Operation& byCopying) {
+        try {
+            quickly(Files, from, to);
+            return;
+        } catch (const EInOutError&) {
+            if (Program.Progress != nullptr) {
+                Program.Progress->SetCaption("Moving " + from + " to " + to);
+            }
+        }
+        try {
+            byCopying(Files, from, to);
+        } catch (const EInOutError& error) {
+            throw EInOutError(RefusalText(from, to) + "\n\n" + error.what());
+        }
+    }
+
+    bool IsReplaced() {
+        const auto book = Files.Status(Book);
+        return book && (!OldBook || book->Id != OldBook->Id);
+    }
+
+    void RestoreBackup() {
+        RunGuarded(Program.User, [this] {
+            if (OlderBackupSetAside) {
+                MoveFileTo(Files, OlderBackup, Backup);
+            } else if (BackupMade) {
+                Files.Remove(Backup);
+            }
+        });
+    }
+
+    void TidyUp() {
+        if (OlderBackupSetAside) {
+            Files.Remove(OlderBackup);
+        }
+        SyncFolder();
+    }
+
+    void SyncFolder() { Files.SyncFolder(Book.substr(0, Book.rfind('/') + 1)); }
+
+    const Services& Program;
+    FileSystem& Files;
+    const std::string Book;
+    const std::string Output;
+    const std::string Backup;
+    // Where the previous backup waits until the swap has succeeded.
+    const std::string OlderBackup;
+    const std::optional<FileStatus> OldBook;
+    bool OlderBackupSetAside = false;
+    bool BackupMade = false;
+};
+
+}  // namespace
+
+std::string OutputPathOf(const std::string& book) {
+    return ChangeFileExt(book, ".$$$");
+}
+
+std::string BackupPathOf(const std::string& book) {
+    return ChangeFileExt(book, ".~qz");
+}
+
+void ReplaceBook(const Services& services, const std::string& book, const std::string& output) {
+    BookSwap(services, FullPath(book), output).Run();
+}
+
+}  // namespace tovrik::builder

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "builder/services.h"
+
+namespace tovrik::builder {
+
+// Where a book is written before it takes its name, and where its last version is kept.
+std::string OutputPathOf(const std::string& book);
+std::string BackupPathOf(const std::string& book);
+
+// Puts `output`, which is complete and on the disk, in the place of `book`. The old book, unless
+// it is missing or empty, becomes the backup first. At every moment the book's name holds the whole
+// old book or the whole new one.
+//
+// Throws EInOutError if the book is not replaced; it and its backup are then as they were. Trouble
+// with tidying up afterwards is only shown to the user.
+void ReplaceBook(const Services& services, const std::string& book, const std::string& output);
+
+}  // namespace tovrik::builder

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "builder/formstate.h"
+#include "platform/dos_time.h"
+#include "platform/paths.h"
+
+namespace tovrik::builder {
+
+struct SourceFile {
+    std::string Path;
+    DosTime DiskFileDate = 0;
+};
+
+// Finds the files that a book's entries come from. It remembers what it has seen of the disk, so
+// it is made for one command. Every call throws EInOutError.
+class SourceFiles {
+public:
+    SourceFiles(const tFormstate& state, FileSystem& files);
+
+    // Under whatever name. Neither may become an entry of the book.
+    bool IsBookOrOutput(const std::string& path) const;
+
+    // Nothing if the entry's file is gone.
+    std::optional<SourceFile> Find(const std::string& entryName);
+
+    // Nothing for what cannot be a source.
+    std::optional<SourceFile> Examine(const std::string& path) const;
+
+private:
+    bool IsOwn(const FileStatus& status) const;
+
+    const tFormstate& State;
+    FileSystem& Files;
+    std::vector<FileId> OwnFiles;
+    FolderListings Listings;
+};
+
+}  // namespace tovrik::builder

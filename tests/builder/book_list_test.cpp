@@ -1,0 +1,54 @@
+#include "builder/book_list.h"
+
+#include <filesystem>
+
+#include "builder/builder_fixture.h"
+#include "engine/entry_name.h"
+
+namespace tovrik::builder {
+namespace {
+
+using BookListTest = BuilderFixture;
+
+TEST_F(BookListTest, NamesCountFromTheBooksFolderAndAreUniqueIgnoringCase) {
+    Files.MakeFolders(Folder.Path("Book"));
+    const auto state = NewBook(Program, Folder.Path("Book/Guide"));
+    BookList list(*state, Files);
+    EXPECT_EQ(list.Include(Folder.Path("Book/"), {"b.htm", "A.htm"}), 2);
+    EXPECT_EQ(list.Include(Folder.Path("Book/"), {"a.HTM"}), 0);
+    EXPECT_EQ(list.Include(Folder.Path("Book/My Pics/"), {"Logo.gif"}), 1);
+    EXPECT_EQ(list.Include(Folder.Path("Book 2/"), {"c.htm"}), 1);
+    EXPECT_THAT(list.Names(),
+                testing::UnorderedElementsAre("A.htm", "b.htm", "My Pics\\Logo.gif",
+                                              FixSlashes(Folder.Path("Book 2/c.htm"))));
+}
+
+TEST_F(BookListTest, TheBookIsNeverListedInItself) {
+    const auto state = NewBook(Program, Book);
+    Folder.Write("a.htm", "");
+    std::filesystem::create_symlink(Book, Folder.Path("link"));
+    BookList list(*state, Files);
+    list.Include(Folder.Path(), FolderContent());
+    EXPECT_THAT(list.Names(), ElementsAre("a.htm"));
+}
+
+TEST_F(BookListTest, AnEmptiedListIsAChangeOnlyToAnExistingBook) {
+    {
+        const auto state = NewBook(Program, Book);
+        BookList list(*state, Files);
+        list.Include(Folder.Path(), {"a", "b"});
+        EXPECT_EQ(list.Exclude({"a"}), 1);
+        EXPECT_TRUE(state->Modified);
+        list.Exclude({"b"});
+        EXPECT_FALSE(state->Modified);
+    }
+    MakeBook({"a", "b"});
+    const auto state = OpenBook(Program, Book);
+    BookList list(*state, Files);
+    EXPECT_FALSE(state->Modified);
+    EXPECT_EQ(list.Exclude(list.Names()), 2);
+    EXPECT_TRUE(state->Modified);
+}
+
+}  // namespace
+}  // namespace tovrik::builder

@@ -1,0 +1,267 @@
+#include "builder/publisher.h"
+
+#include <algorithm>
+#include <set>
+
+#include "builder/builder_fixture.h"
+#include "engine/entry_name.h"
+#include "platform/errors.h"
+#include "ui/guard.h"
+
+namespace tovrik::builder {
+namespace {
+
+using testing::Not;
+
+class PublisherTest : public BuilderFixture {
+protected:
+    bool Freshen() { return PublisherFor(*OpenBook(Program, Book)).Freshen(); }
+};
+
+TEST_F(PublisherTest, ANewBookHoldsTheListInTheOrderOfItsNames) {
+    Folder.Write("b.htm", "b");
+    Folder.Write("C.htm", "c");
+    Folder.Write("A Folder/Logo.gif", "logo");
+    {
+        const auto state = NewBook(Program, Book);
+        BookList list(*state, Files);
+        EXPECT_FALSE(PublisherFor(*state).Publish(list));
+        list.Include(Folder.Path(), {"C.htm", "b.htm"});
+        list.Include(Folder.Path("A Folder/"), {"Logo.gif"});
+        EXPECT_TRUE(PublisherFor(*state).Publish(list));
+        EXPECT_FALSE(state->Modified);
+    }
+    EXPECT_THAT(Entries(), ElementsAre("A Folder\\Logo.gif=logo", "b.htm=b", "C.htm=c"));
+    EXPECT_EQ(Signature(), (tSignatureBlock{"Ann", "1.0 r004", {}}));
+    EXPECT_THAT(FolderContent(), ElementsAre("A Folder", "b.htm", "C.htm", "Guide.EBK"));
+}
+
+TEST_F(PublisherTest, AnUpdateCopiesWhatIsKeptAndThenAddsWhatIsNewOrChanged) {
+    Settings.SortLists = false;
+    MakeBook({"same", "removed", "gone", "changed", "put back"});
+    const tSignatureBlock signature = Signature();
+    WriteSource("same", "not newer");
+    WriteSource("removed", "new", kIn2020);
+    WriteSource("changed", "new", kIn2020);
+    WriteSource("added", "new");
+
+    const auto state = OpenBook(Program, Book);
+    BookList list(*state, Files);
+    list.Exclude({"removed", "put back"});
+    list.Include(Folder.Path(), {"added", "put back"});
+    EXPECT_TRUE(PublisherFor(*state).Publish(list));
+
+    EXPECT_THAT(Entries(),
+                ElementsAre("gone=old", "put back=old", "same=old", "added=new", "changed=new"));
+    EXPECT_THAT(Statuses, ElementsAre("Storing Signature", "Copying gone", "Copying put back",
+                                      "Copying same", "Adding added", "Adding changed"));
+    EXPECT_EQ(Signature(), signature);
+}
+
+TEST_F(PublisherTest, FreshenFindsEachEntrysOwnFile) {
+    const std::string absolute = FixSlashes(Folder.Path("Far/x"));
+    MakeBook({"a.htm", "a.html", "after 2044", "DOS\\NAME.HTM", "Guide.EBK", "z", absolute});
+    WriteSource("a.html", "new", kIn2020);
+    WriteSource("after 2044", "new", kIn2050);
+    WriteSource("Dos/Name.html", "new", kIn2020);
+    WriteSource("Far/x", "new", kIn2020);
+    WriteSource("not in the book", "new", kIn2020);
+    EXPECT_TRUE(Freshen());
+
+    Texts entries = Entries();
+    EXPECT_EQ(std::erase(entries, absolute + "=new"), 1);
+    EXPECT_THAT(entries, ElementsAre("a.htm=old", "Guide.EBK=old", "z=old", "a.html=new",
+                                     "after 2044=new", "DOS\\NAME.HTM=new"));
+    EXPECT_THAT(Statuses, testing::Contains("Freshening a.html"));
+}
+
+TEST_F(PublisherTest, EachFreshenLeavesOneBackupAndThePermissions) {
+    MakeBook({"a"});
+    Files.Open(Book)->SetPermissions(0600);
+    WriteSource("a", "new", kIn2020);
+    EXPECT_TRUE(Freshen());
+    EXPECT_THAT(Entries("Guide.~qz"), ElementsAre("a=old"));
+    EXPECT_TRUE(Freshen());
+    EXPECT_THAT(Entries("Guide.~qz"), ElementsAre("a=new"));
+    EXPECT_THAT(FolderContent(), ElementsAre("a", "Guide.EBK", "Guide.~qz"));
+    EXPECT_EQ(Files.Status(Book)->Permissions, 0600);
+}
+
+TEST_F(PublisherTest, FreshenLeavesAnEmptyBookAndABackupAlone) {
+    MakeBook({});
+    EXPECT_FALSE(Freshen());
+
+    MakeBook({"a"});
+    Files.Rename(Book, Folder.Path("Guide.~qz"));
+    EXPECT_THROW((void)PublisherFor(*OpenBook(Program, Folder.Path("Guide.~qz"))).Freshen(),
+                 EInOutError);
+    EXPECT_THAT(FolderContent(), ElementsAre("Guide.~qz"));
+}
+
+TEST_F(PublisherTest, ThePromptedCommentIsWrittenAndSurvivesAFailure) {
+    Settings.PromptforSig = true;
+    const auto state = NewBook(Program, Book);
+    BookList list(*state, Files);
+    list.Include(Folder.Path(), {"late.htm"});
+    Publisher publisher = PublisherFor(*state);
+    publisher.OnComment = [](CommentMode mode, const tSignatureBlock& signature) {
+        EXPECT_EQ(mode, CommentMode::Create);
+        Texts lines = signature.Lines;
+        lines.emplace_back("typed");
+        return lines;
+    };
+    EXPECT_THAT([&] { (void)publisher.Publish(list); },
+                ThrowsMessage<EInOutError>(HasSubstr("late.htm: No such file")));
+    EXPECT_EQ(Folder.Read("Guide.EBK") + Folder.Read("Guide.$$$"), "");
+
+    Folder.Write("late.htm", "here");
+    EXPECT_TRUE(publisher.Publish(list));
+    EXPECT_THAT(Signature().Lines, ElementsAre("typed", "typed"));
+}
+
+TEST(BookCommentTest, CancelKeepsOnesOwnCommentButNotAnotherOwners) {
+    std::vector<CommentMode> modes;
+    const auto cancel = [&](CommentMode mode, const tSignatureBlock& /*signature*/) {
+        modes.push_back(mode);
+        return std::nullopt;
+    };
+    tSignatureBlock signature{"Ann", "0.9", {"Hello"}};
+    EditBookComment(signature, "Ann", cancel);
+    EXPECT_EQ(signature, (tSignatureBlock{"Ann", "1.0 r004", {"Hello"}}));
+    EditBookComment(signature, "ANN", cancel);
+    EXPECT_EQ(signature, (tSignatureBlock{"ANN", "1.0 r004", {}}));
+    EXPECT_THAT(modes, ElementsAre(CommentMode::Edit, CommentMode::Create));
+}
+
+// An update that keeps, changes and adds an entry, of a book that has a backup already.
+class FailingUpdateTest : public BuilderFixture {
+protected:
+    void Start() {
+        State.reset();
+        MakeBook({"changed", "kept"});
+        OldBook = Folder.Read("Guide.EBK");
+        Files.Remove(Folder.Path("Guide.~qz"));
+        Folder.Write("Guide.~qz", "older book");
+        WriteSource("added", "new");
+        WriteSource("changed", "new", kIn2020);
+        State = OpenBook(Program, Book);
+        List.emplace(*State, Files);
+        List->Include(Folder.Path(), {"added"});
+        User.Errors.clear();
+    }
+
+    bool Publish() {
+        bool published = false;
+        RunGuarded(User, [&] { published = PublisherFor(*State).Publish(*List); });
+        return published;
+    }
+
+    void ExpectUntouched() const {
+        EXPECT_EQ(Folder.Read("Guide.EBK"), OldBook);
+        EXPECT_EQ(Folder.Read("Guide.~qz"), "older book");
+        EXPECT_EQ(Folder.Read("Guide.$$$"), "");
+        EXPECT_THAT(FolderContent(),
+                    ElementsAre("added", "changed", "Guide.$$$", "Guide.EBK", "Guide.~qz"));
+    }
+
+    void ExpectReplaced() const {
+        EXPECT_THAT(Entries(), ElementsAre("kept=old", "added=new", "changed=new"));
+        EXPECT_EQ(Folder.Read("Guide.~qz"), OldBook);
+    }
+
+    // Refuses these operations on the book and its output.
+    void Refuse(const std::set<std::string_view>& operations) {
+        Files.OnOperation = [this, operations](std::string_view name, const std::string& path) {
+            if (operations.contains(name) && (path == Book || path == Folder.Path("Guide.$$$"))) {
+                throw EInOutError("Refused");
+            }
+        };
+    }
+
+    std::string OldBook;
+    std::unique_ptr<tFormstate> State;
+    std::optional<BookList> List;
+};
+
+TEST_F(FailingUpdateTest, WhicheverOperationFailsThereIsAWholeBookAndAReport) {
+    int unreported = 0;
+    int operation = 0;
+    for (;; ++operation) {
+        SCOPED_TRACE(operation);
+        Start();
+        Files.FailOperation(operation);
+        const bool published = Publish();
+        if (!Files.HasFailed()) {
+            break;
+        }
+        unreported += User.Errors.empty() ? 1 : 0;
+        if (!published) {
+            ExpectUntouched();
+            EXPECT_TRUE(State->Modified);
+            EXPECT_TRUE(Publish());
+        }
+        ExpectReplaced();
+    }
+    Files.StopFailing();
+    EXPECT_GT(operation, 20);
+    // The link and the last rename each have a second way, which made up for them.
+    EXPECT_EQ(unreported, 2);
+}
+
+TEST_F(FailingUpdateTest, WhereverTheProgramDiesTheNameHoldsAWholeBook) {
+    for (const std::set<std::string_view>& refused :
+         {std::set<std::string_view>{}, {"Link", "Rename"}}) {
+        bool died = true;
+        for (int operation = 0; died; ++operation) {
+            SCOPED_TRACE(operation);
+            Start();
+            Refuse(refused);
+            Files.FailFromOperation(operation);
+            Publish();
+            died = Files.HasFailed();
+            Files.StopFailing();
+            if (!died || Folder.Read("Guide.EBK") != OldBook) {
+                ExpectReplaced();
+            }
+        }
+    }
+}
+
+TEST_F(FailingUpdateTest, TheOutputAndTheBackupAreOnTheDiskBeforeTheBookIsReplaced) {
+    Start();
+    Texts steps;
+    Files.OnOperation = [&](std::string_view name, const std::string& /*path*/) {
+        if (name.starts_with("Sync") || name == "Link" || name == "Rename") {
+            steps.emplace_back(name);
+        }
+    };
+    EXPECT_TRUE(Publish());
+    Files.OnOperation = nullptr;
+    EXPECT_THAT(steps, ElementsAre("Sync", "Rename", "Link", "SyncFolder", "Rename", "SyncFolder"));
+}
+
+TEST_F(FailingUpdateTest, WhenRenamingAndCopyingBothFailTheBackupIsPutBack) {
+    Start();
+    Files.OnOperation = [this](std::string_view name, const std::string& path) {
+        if (name == "Create" || (name == "Rename" && path == Folder.Path("Guide.$$$"))) {
+            throw EInOutError("Refused");
+        }
+    };
+    EXPECT_FALSE(Publish());
+    EXPECT_THAT(User.Errors,
+                ElementsAre(testing::StartsWith(
+                    "Windows refused to rename " + Folder.Path("Guide.$$$") + " to " + Book +
+                    ", probably because of the spaces. Please rename manually.")));
+    ExpectUntouched();
+}
+
+TEST_F(FailingUpdateTest, AnOutputThatWasCopiedButCannotBeDeletedStillCounts) {
+    Start();
+    Refuse({"Rename", "Remove"});
+    EXPECT_TRUE(Publish());
+    EXPECT_THAT(User.Errors, Not(IsEmpty()));
+    ExpectReplaced();
+}
+
+}  // namespace
+}  // namespace tovrik::builder
