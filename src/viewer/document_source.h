@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "html/view/page_view.h"
+#include "viewer/settings.h"
+#include "viewer/temporary_files.h"
+
+namespace tovrik::viewer {
+
+constexpr std::string_view kIndexPage = "index.htm";
+constexpr std::string_view kDocumentFailure = "Could not open document";
+
+// Where pages and pictures come from: the open book, by way of temporary files, and without a book
+// the disk. What writes a file throws EInOutError when there is no place for it.
+class DocumentSource {
+public:
+    // Both must outlive this object.
+    DocumentSource(const ViewerSettings& settings, ProgressPanel& status);
+
+    // False for a file that cannot be read; any other counts as a book. None may be open yet.
+    bool Open(const std::string& path);
+    // Takes all temporary files with it.
+    void Close();
+
+    bool IsOpen() const { return Engine.has_value(); }
+    // Absolute; empty while no book is open.
+    const std::string& BookFile() const { return FBookFile; }
+    // The address of a document in the open book. Without a book, the name itself.
+    std::string AddressOf(const std::string& name) const;
+
+    // These two need an open book.
+    const tSignatureBlock& Signature() const { return Engine->Signature(); }
+    std::vector<std::string> EntryNames();
+
+    // The entry's name in the open book. A page is found in either spelling of its extension.
+    std::optional<std::string> FindEntry(std::string_view name);
+    // This one is found in any case, whatever the settings say.
+    std::optional<std::string> FindIndexPage();
+
+    // Each of these gives the path of a temporary file.
+
+    // A copy of the entry; nothing if that is missing or damaged.
+    std::optional<std::string> Extract(const std::string& name);
+    // The same for another process to open: it stays until the book is closed.
+    std::optional<std::string> ExtractAndKeep(const std::string& name);
+    // The same, with an error page in place of nothing.
+    std::string ExtractPage(const std::string& name);
+    std::string MakeErrorPage(std::string_view failure, const std::string& name);
+    std::string MakeImagePage(const std::string& name);
+
+    // The document that a shown file stands for: its name in the open book, or its path on disk.
+    // Empty for a page of a book that has been closed.
+    std::string DocumentName(const std::string& file);
+    // The address that shows that document again, or empty likewise.
+    std::string AddressOfFile(const std::string& file);
+
+    // Answers a view's request. A picture that cannot be had gives no bitmap, and no exception.
+    html::LoadedPicture LoadPicture(const html::TPageView& sender, const std::string& src);
+
+    tHTMLfile& Files() { return HTMLFile; }
+
+private:
+    std::optional<std::string> FindEntry(std::string_view name, html::LetterCase letterCase);
+    html::LoadedPicture ExtractPicture(const std::string& name);
+
+    const ViewerSettings& Settings;
+    ProgressPanel& Status;
+    std::string FBookFile;
+    std::optional<tTVRKengine> Engine;
+    tHTMLfile HTMLFile;
+};
+
+}  // namespace tovrik::viewer

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "html/frames/framed_view.h"
+#include "viewer/document_source.h"
+#include "viewer/media_links.h"
+#include "viewer/navigator.h"
+#include "viewer/reader_window.h"
+
+namespace tovrik::viewer {
+
+// Follows every link of a page; the frames never follow one by themselves. Throws as the navigator
+// does.
+class LinkHandler {
+public:
+    // All must outlive this object.
+    LinkHandler(html::TFramedView& view, Navigator& navigator, DocumentSource& source,
+                ReaderWindow& window, ProgressPanel& status, Prompts& user);
+
+    void HotSpotTargetClick(const std::string& target, const std::string& url);
+    void HotSpotTargetCovered(const std::string& target, const std::string& url);
+    // Sends a file, with its anchor, to another viewer.
+    void BlankWindowRequest(const std::string& url);
+
+    // The link, read from `url`, names an entry of the open book or, without a book, a full path.
+    void OpenMedia(const Link& link, const std::string& url, const std::string& target);
+
+private:
+    void FollowToBook(const Link& link, const std::string& target);
+    void FollowToFile(const Link& link, const std::string& url, const std::string& target);
+    void FollowToEntry(const Link& link, const std::string& url, const std::string& target);
+    void FollowToAnchor(const std::string& dest, const std::string& target);
+    void RefuseScheme(const std::string& url, const std::string& target);
+    bool Exists(const std::string& name) const;
+    bool IsOnDisk(const std::string& name) const;
+    std::string ExpandFileName(const std::string& name) const;
+
+    html::TFramedView& View;
+    Navigator& Pages;
+    DocumentSource& Source;
+    ReaderWindow& Window;
+    ProgressPanel& Status;
+    MediaLinks Media;
+};
+
+}  // namespace tovrik::viewer

@@ -1,0 +1,87 @@
+#include "viewer/media_links.h"
+
+#include <filesystem>
+
+#include "platform/paths.h"
+#include "platform/programs.h"
+
+namespace tovrik::viewer {
+namespace {
+
+std::string RunQuestion(const Link& link) {
+    std::string question = "Run the program \"" + link.FilePart + '"';
+    if (!link.Params.empty()) {
+        question += " with the parameters \"" + link.Params + '"';
+    }
+    return question +
+           "?\n\nA program can do all that you can do on this computer. Run it only if you trust "
+           "those who published it.";
+}
+
+void MakeExecutable(const std::string& path) {
+    // If this fails, so does the start, and that is reported.
+    std::error_code ignored;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, ignored);
+}
+
+}  // namespace
+
+MediaLinks::MediaLinks(Navigator& navigator, DocumentSource& source, Prompts& user)
+    : Pages(navigator), Source(source), User(user) {}
+
+void MediaLinks::Open(const Link& link, const std::string& address, const std::string& target) {
+    const FileRole role = RoleOf(link.FilePart);
+    Outcome outcome = Outcome::Failed;
+    if (role == FileRole::Program) {
+        outcome = RunProgram(link);
+    } else if (role == FileRole::SoundOrVideo) {
+        outcome = Play(link.FilePart);
+    } else if (role == FileRole::Picture) {
+        outcome = ShowPicture(link.FilePart, target);
+    }
+
+    if (outcome == Outcome::Opened) {
+        Pages.RecordMedia(address);
+    } else if (outcome == Outcome::Failed) {
+        const char* const failure =
+            role == FileRole::Program ? "Could not start application" : "Could not open file";
+        Pages.ShowTemporaryPage(Source.MakeErrorPage(failure, link.FilePart), target);
+    }
+}
+
+MediaLinks::Outcome MediaLinks::RunProgram(const Link& link) {
+    const auto file = FileOf(link.FilePart);
+    if (!file) {
+        return Outcome::Failed;
+    }
+    if (User.Ask(RunQuestion(link), Answer::No) != Answer::Yes) {
+        return Outcome::Declined;
+    }
+    if (Source.IsOpen()) {
+        MakeExecutable(*file);
+    }
+    return StartProgram(*file, SplitParameters(link.Params)) ? Outcome::Opened : Outcome::Failed;
+}
+
+MediaLinks::Outcome MediaLinks::Play(const std::string& name) {
+    const auto file = FileOf(name);
+    return file && PlayMediaFile(*file) ? Outcome::Opened : Outcome::Failed;
+}
+
+MediaLinks::Outcome MediaLinks::ShowPicture(const std::string& name, const std::string& target) {
+    // The page extracts the picture for itself; this only tells a damaged entry from a good one.
+    if (Source.IsOpen() && !Source.Extract(name)) {
+        return Outcome::Failed;
+    }
+    Pages.ShowTemporaryPage(Source.MakeImagePage(name), target);
+    return Outcome::Opened;
+}
+
+std::optional<std::string> MediaLinks::FileOf(const std::string& name) {
+    if (Source.IsOpen()) {
+        return Source.ExtractAndKeep(name);
+    }
+    return FileExists(name) ? std::optional(name) : std::nullopt;
+}
+
+}  // namespace tovrik::viewer

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "html/frames/framed_view.h"
+#include "viewer/address.h"
+#include "viewer/document_source.h"
+#include "viewer/history.h"
+#include "viewer/reader_window.h"
+
+namespace tovrik::viewer {
+
+// Opens addresses: finds the book and the document, shows it, and keeps the history. What a book
+// lacks ends in an error page. A file or folder that the disk lacks throws EInOutError.
+//
+// The current directory follows the book or the page, so relative addresses count from there.
+class Navigator {
+public:
+    // All must outlive this object.
+    Navigator(html::TFramedView& view, DocumentSource& source, ReaderWindow& window,
+              ProgressPanel& status);
+
+    // Both must be set. The first gets a program, sound, video or picture: an entry of the open
+    // book or, without a book, a full path.
+    std::function<void(const Link& link, const std::string& url)> OnMediaAddress;
+    std::function<void()> OnMissingIndexPage;
+
+    // A target that names no frame sends the page to another viewer.
+    void Navigate(const std::string& url, const std::string& target = "");
+    // For a place from the history or the bookmarks, whose frame may be gone: it then takes the
+    // whole window.
+    void Revisit(const Place& place);
+    // Shows a temporary page, which has no address of its own and stays out of the history.
+    void ShowTemporaryPage(const std::string& file, const std::string& target);
+    // Takes over a page from another viewer. `address` is where the copy came from; opened from
+    // there, the page has its pictures and links, and outlives the other viewer.
+    void TakeOver(const std::string& copy, const std::string& address);
+    void Reload();
+
+    // Shows the book's comment, unless it is open already. After false no book is open.
+    bool OpenBook(const std::string& fileName);
+    void CloseBook();
+
+    const History& Visited() const { return FHistory; }
+    void GoBack();
+    void GoForward();
+    void GoToVisit(int index);
+    // For a program, sound, video or picture that has been opened.
+    void RecordMedia(const std::string& address);
+    void FramedViewHistoryChange();
+
+    // The document that was opened last, as DocumentSource names it, with its frame.
+    Place CurrentPlace() const;
+    // Tells the names that Navigate would find as they are.
+    NameTest KnownNames() const;
+
+private:
+    bool AttachBook(const std::string& fileName);
+    void ShowBook(const Address& address, const std::string& target);
+    void ShowDocument(const std::string& document, const std::string& target);
+    void ShowFile(const std::string& url, const std::string& target);
+    void ShowAndRecord(const std::string& file, const Place& place);
+    void Load(const std::string& file, const std::string& target);
+    std::string TopAddress() const;
+
+    html::TFramedView& View;
+    DocumentSource& Source;
+    ReaderWindow& Window;
+    ProgressPanel& Status;
+    History FHistory;
+    // Set while pages are loaded that must not be recorded.
+    bool Navigating = false;
+    // The target of the last page that this window took.
+    std::string ShownTarget;
+};
+
+}  // namespace tovrik::viewer

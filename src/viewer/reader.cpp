@@ -1,0 +1,90 @@
+#include "viewer/reader.h"
+
+#include <utility>
+
+#include "platform/text.h"
+#include "ui/guard.h"
+
+namespace tovrik::viewer {
+namespace {
+
+constexpr int kFrameSetsInHistory = 4;
+
+}  // namespace
+
+Reader::Reader(html::TFramedView& view, ReaderWindow& window, ProgressPanel& status, Prompts& user,
+               std::string iniFileName)
+    : View(view),
+      SettingsFile(std::move(iniFileName)),
+      FSettings(LoadSettings(SettingsFile)),
+      FSource(FSettings, status),
+      FPages(view, FSource, window, status),
+      Links(view, FPages, FSource, window, status, user),
+      FLists(FPages, FSource, window, Bookmarks(SettingsFile)) {
+    // A frame would remember pictures by their names, which mean others in the next book or folder.
+    View.SetSettings(
+        {.Defaults = FSettings.Page, .ViewImages = FSettings.ShowImages, .ImageCacheCount = 0});
+    View.SetHistoryMaxCount(kFrameSetsInHistory);
+    FPages.OnMediaAddress = [this](const Link& link, const std::string& url) {
+        Links.OpenMedia(link, url, "");
+    };
+    FPages.OnMissingIndexPage = [this] { FLists.PickFromContents(); };
+    ConnectView(user);
+}
+
+Reader::~Reader() {
+    // The view lives on, and may still lay its pages out.
+    View.OnHotSpotTargetClick = nullptr;
+    View.OnHotSpotTargetCovered = nullptr;
+    View.OnBlankWindowRequest = nullptr;
+    View.OnHistoryChange = nullptr;
+    View.OnBitmapRequest = nullptr;
+    View.FrameHook = nullptr;
+}
+
+void Reader::ConnectView(Prompts& user) {
+    View.OnHotSpotTargetClick = [this, &user](auto&, const auto& target, const auto& url) {
+        RunGuarded(user, [&] { Links.HotSpotTargetClick(target, url); });
+        return true;
+    };
+    View.OnHotSpotTargetCovered = [this](auto&, const auto& target, const auto& url) {
+        Links.HotSpotTargetCovered(target, url);
+    };
+    View.OnBlankWindowRequest = [this](auto&, const auto&, const auto& url) {
+        Links.BlankWindowRequest(url);
+    };
+    View.OnHistoryChange = [this](auto&) { FPages.FramedViewHistoryChange(); };
+    View.OnBitmapRequest = [this](const auto& sender, const auto& src) {
+        return FSource.LoadPicture(sender, src);
+    };
+    View.OnError = [&user](const std::string& message) { user.ShowError(message); };
+}
+
+void Reader::OpenCommandLine(const std::vector<std::string>& arguments) {
+    if (arguments.size() > 1 && tHTMLfile::IsTemporary(arguments[0])) {
+        FPages.TakeOver(arguments[0], arguments[1]);
+    } else if (!arguments.empty()) {
+        FPages.Navigate(arguments[0]);
+    }
+}
+
+void Reader::OpenTypedAddress(const std::string& text) {
+    if (Contains(UpperCase(text), ".EBK")) {
+        FPages.CloseBook();
+    }
+    FPages.Navigate(text);
+}
+
+void Reader::OpenFile(const std::string& path) {
+    FPages.CloseBook();
+    FPages.Navigate(path);
+}
+
+void Reader::Finish() {
+    FPages.CloseBook();
+    FSettings.Page = View.Settings().Defaults;
+    FSettings.ShowImages = View.ViewImages();
+    SaveSettings(SettingsFile, FSettings);
+}
+
+}  // namespace tovrik::viewer

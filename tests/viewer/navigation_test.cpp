@@ -1,0 +1,167 @@
+#include <QTest>
+
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "viewer/reader_fixture.h"
+
+namespace tovrik::viewer {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using ViewerNavigation = ReaderFixture;
+
+TEST_F(ViewerNavigation, BookOpensAtItsIndexPageInAnySpelling) {
+    const std::string book = MakeBook("Books/Guide.ebk", {{"INDEX.HTML", Page("Index")}});
+    Reading.Settings().IgnoreURLCase = false;
+    for (const char* ending : {"", "!", "#far"}) {
+        Go(book + ending);
+        EXPECT_EQ(Window.Title, "Index") << ending;
+        EXPECT_EQ(Window.Address, book + ending);
+    }
+    EXPECT_GT(View.GetActiveViewer()->ScrollPos(), 0);
+    EXPECT_THAT(Visits(), ElementsAre(book + "!INDEX.HTML", book + "!INDEX.HTML#far"));
+    EXPECT_THAT(Window.Status, testing::Contains("Extracting INDEX.HTML"));
+    EXPECT_EQ(Window.Status.back(), "");
+    EXPECT_EQ(Window.Comments, 1);
+}
+
+TEST_F(ViewerNavigation, BookIsReopenedByAnotherSpellingOrFromTheAddressBox) {
+    MakeBook("Books/Guide.ebk", {{"index.htm", Page("Index")}, {"a.htm", Page("A")}});
+    Go("Books/Guide.ebk");
+    Go("Guide.ebk!a.htm");
+    EXPECT_EQ(Window.Comments, 1);
+    Go("GUIDE.EBK!a.htm");
+    EXPECT_EQ(Window.Comments, 2);
+    Reading.OpenTypedAddress("Guide.ebk!a.htm");
+    EXPECT_EQ(Window.Comments, 3);
+    EXPECT_EQ(Window.Title, "A");
+}
+
+TEST_F(ViewerNavigation, PlainNameIsLookedUpInTheBookAsTheSettingSays) {
+    Folder.Write("Books/Page.htm", Page("On disk"));
+    OpenBook({{"Page.html", Page("In book")}});
+    Go("page.htm");
+    EXPECT_EQ(Window.Title, "In book");
+
+    Reading.Settings().IgnoreURLCase = false;
+    Go("page.htm");
+    EXPECT_EQ(Window.Title, "*** ERROR MESSAGE ***");
+    Go("Page.htm");
+    EXPECT_EQ(Window.Title, "In book");
+}
+
+TEST_F(ViewerNavigation, MissingAndDamagedEntriesShowTheErrorPage) {
+    const std::string book = MakeBook("Guide.ebk", {{"z.txt", Page("Z")}});
+    Damage("Guide.ebk");
+    for (const std::string name : {"<i>Missing.htm", "z.txt"}) {
+        Go(book + '!' + name);
+        EXPECT_EQ(Text(), "Error!Could not open document \"" + name + "\".");
+        EXPECT_EQ(Visits().back(), book + '!' + name);
+    }
+}
+
+TEST_F(ViewerNavigation, MissingBookShowsTheErrorPageAndLeavesNoneOpen) {
+    OpenBook();
+    Go("None.ebk!a.htm");
+    EXPECT_THAT(Text(), HasSubstr("Could not open document \"" + Folder.Path("Books/None.ebk\".")));
+    EXPECT_FALSE(Reading.Source().IsOpen());
+    EXPECT_FALSE(View.FrameHookActive());
+    EXPECT_EQ(Visits().back(), Folder.Path("Books/None.ebk!a.htm"));
+}
+
+TEST_F(ViewerNavigation, MissingFileOrFolderThrowsAndRecordsNothing) {
+    EXPECT_THROW(Go("none.htm"), EInOutError);
+    EXPECT_THROW(Go("none/a.htm"), EInOutError);
+    Go("");
+    EXPECT_EQ(Window.Address, "none/a.htm");
+    EXPECT_THAT(Visits(), IsEmpty());
+}
+
+TEST_F(ViewerNavigation, OddFoldersAndNamesWorkOnEveryRoad) {
+    const std::string odd = "Wow! C# me @home? Книги/";
+    const std::string book = MakeBook(odd + "A b!.ebk", {{"C# x!.htm", Page("In book")}});
+    const std::string page = Folder.Write(odd + "p #1.htm", Page("On disk"));
+    Go(page + "#far");
+    EXPECT_GT(View.GetActiveViewer()->ScrollPos(), 0);
+    Lists.SetBookmark();
+    Click("A b!.ebk!C# x!.htm#far");
+    EXPECT_EQ(Window.Title, "In book");
+    EXPECT_GT(View.GetActiveViewer()->ScrollPos(), 0);
+
+    Pages.GoBack();
+    EXPECT_EQ(Window.Title, "On disk");
+    Pages.GoForward();
+    EXPECT_EQ(Window.Title, "In book");
+    Window.NextPick = page;
+    Lists.PickBook();
+    EXPECT_EQ(Window.Title, "On disk");
+    EXPECT_THAT(Visits(), ElementsAre(page + "#far", book + "!C# x!.htm#far", page));
+}
+
+TEST_F(ViewerNavigation, FramesShowPagesPicturesTextsAndErrors) {
+    OpenBook({{"menu.htm", Page("Menu", "<img src=Images/Red.PNG>")},
+              {"images/red.png", Picture(Qt::red)},
+              {"green.png", Picture(Qt::green)},
+              {"notes.txt", "<b>plain"},
+              {"picture.htm", FrameSet("", "green.png")},
+              {"text.htm", FrameSet("", "notes.txt")},
+              {"broken.htm", FrameSet("", "none.gif")}});
+    Go("picture.htm");
+    EXPECT_TRUE(Shows(View, Qt::red));
+    EXPECT_TRUE(Shows(View, Qt::green));
+    Go("text.htm");
+    EXPECT_EQ(Text(), "<b>plain");
+    Go("broken.htm");
+    EXPECT_THAT(Text(), HasSubstr("Could not open document \"none.gif\"."));
+}
+
+TEST_F(ViewerNavigation, KeyboardScrollsTheMainFrame) {
+    OpenBook(
+        {{"index.htm", FrameSet("", "a.htm")}, {"menu.htm", Page("Menu")}, {"a.htm", Page("A")}});
+    QTest::keyClick(View.windowHandle(), Qt::Key_PageDown);
+    EXPECT_GT(VisibleViewers(View).at(1)->ScrollPos(), 0);
+}
+
+TEST_F(ViewerNavigation, NewPageAfterBackDropsWhatLayAhead) {
+    const std::string book = OpenBook({{"b.htm", Page("B")}, {"c.htm", Page("C")}});
+    Pages.GoBack();
+    Go("b.htm");
+    Go("b.htm");
+    Pages.GoForward();
+    Pages.GoBack();
+    EXPECT_EQ(Window.Title, "Index");
+    Go("c.htm");
+    EXPECT_THAT(Visits(), ElementsAre(book + "!index.htm", book + "!c.htm"));
+}
+
+TEST_F(ViewerNavigation, BackBringsTheFrameSetOfAFramedPageBack) {
+    const std::string book = OpenBook({{"index.htm", FrameSet("Frames", "a.htm")},
+                                       {"menu.htm", Page("Menu")},
+                                       {"a.htm", Page("A")},
+                                       {"b.htm", Page("B")}});
+    Go("b.htm", "main");
+    Go("b.htm", "main");
+    Go("a.htm");
+    Pages.GoBack();
+    EXPECT_THAT(FrameTitles(), ElementsAre("Menu", "B"));
+    EXPECT_EQ(Window.Title, "Frames");
+    EXPECT_THAT(Window.Viewers, IsEmpty());
+    EXPECT_THAT(Visits(), ElementsAre(book + "!index.htm", book + "!b.htm @main",
+                                      book + "!b.htm @main", book + "!a.htm"));
+}
+
+TEST_F(ViewerNavigation, FailedHistoryMoveDoesNotStopTheRecording) {
+    const std::string gone = Folder.Write("gone.htm", Page("Gone"));
+    Go(gone);
+    Go(Folder.Write("b.htm", Page("B")));
+    std::remove(gone.c_str());
+    EXPECT_THROW(Pages.GoBack(), EInOutError);
+    Go(Folder.Write("c.htm", Page("C")));
+    EXPECT_THAT(Visits(), ElementsAre(gone, Folder.Path("c.htm")));
+}
+
+}  // namespace
+}  // namespace tovrik::viewer
