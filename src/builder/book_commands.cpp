@@ -52,7 +52,7 @@ void BookCommands::OpenFile(const std::string& path) {
     }
     for (BookForm* form : OpenBooks()) {
         if (IsSameFile(Program.Files, form->State()->Path(), path)) {
-            Windows.setActiveSubWindow(form);
+            Windows.Present(*form);
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "builder/display_text.h"
@@ -37,8 +38,17 @@ public:
     }
 
 protected:
-    // The name takes the width that the other columns leave.
+    // A column that the user widens brings a scroll bar, which changes only the height.
     void resizeEvent(QResizeEvent* event) override {
+        if (event->size().width() != event->oldSize().width()) {
+            FitColumns();
+        }
+        QTableView::resizeEvent(event);
+    }
+
+private:
+    // The name takes the width that the other columns leave.
+    void FitColumns() {
         const int unit =
             std::max(kMinColumnUnit, fontMetrics().horizontalAdvance(" 00:00:00 PM   "));
         setColumnWidth(EntryTable::Name, std::max(unit, viewport()->width() - 4 * unit));
@@ -46,7 +56,6 @@ protected:
         setColumnWidth(EntryTable::Time, unit);
         setColumnWidth(EntryTable::Size, unit);
         setColumnWidth(EntryTable::Ratio, unit / 2);
-        QTableView::resizeEvent(event);
     }
 };
 

@@ -10,6 +10,13 @@ Desktop::Desktop() {
     setActivationOrder(ActivationHistoryOrder);
 }
 
+void Desktop::Present(QMdiSubWindow& window) {
+    if (window.isMinimized()) {
+        window.showNormal();
+    }
+    setActiveSubWindow(&window);
+}
+
 void Desktop::TileHorizontally() {
     Tile(Qt::Vertical);
 }
@@ -68,8 +75,7 @@ void Desktop::ListWindowsIn(QMenu& menu) {
                                              window->windowTitle().replace('&', "&&"));
             item->setCheckable(true);
             item->setChecked(window == currentSubWindow());
-            connect(item, &QAction::triggered, window,
-                    [this, window] { setActiveSubWindow(window); });
+            connect(item, &QAction::triggered, window, [this, window] { Present(*window); });
             menu.addAction(item);
         }
     });

@@ -10,6 +10,9 @@ class Desktop : public QMdiArea {
 public:
     Desktop();
 
+    // Brings a window to the front, and restores it if it is minimised.
+    void Present(QMdiSubWindow& window);
+
     // One above the other, and side by side. Minimised windows stay as they are.
     void TileHorizontally();
     void TileVertically();

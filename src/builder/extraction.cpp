@@ -1,7 +1,5 @@
 #include "builder/extraction.h"
 
-#include <algorithm>
-
 #include <QByteArrayView>
 
 #include "engine/entry_name.h"
@@ -33,9 +31,8 @@ std::string DestinationOf(const std::string& name, const std::string& extractPat
     if (!StaysInFolder(relative)) {
         throw EInOutError("extract", name, "Its name leads out of " + extractPath);
     }
-    std::ranges::replace(relative, '\\', '/');
     const std::string root = FullPath(extractPath + '/');
-    const std::string path = FullPath(root + relative);
+    const std::string path = FullPath(root + ToHostSlashes(relative));
     const std::string resolved = WithCaseOfDisk(path);
     return resolved.starts_with(root) ? resolved : path;
 }

@@ -25,7 +25,7 @@ std::string BookPathFor(const std::string& chosenPath) {
 }  // namespace
 
 tFormstate::tFormstate(const Services& services, const std::string& path, BookMode mode)
-    : Dir(path.substr(0, path.rfind('/') + 1)),
+    : Dir(FolderOf(path)),
       FileName(path.substr(Dir.size())),
       Mode(mode),
       Engine(mode == BookMode::Existing ? path : "", OutputPathOf(path),

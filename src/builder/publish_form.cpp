@@ -136,7 +136,7 @@ std::optional<std::string> TPublishForm::ChooseFile(OpenDialog dialog) {
     dialog.HelpSystem = &HelpSystem;
     auto path = dialog.Execute(this);
     if (path) {
-        ChangeDirectory(path->substr(0, path->rfind('/') + 1));
+        ChangeDirectory(FolderOf(*path));
     }
     return path;
 }

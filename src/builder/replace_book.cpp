@@ -67,6 +67,8 @@ private:
             if (backup->Kind != FileKind::Regular) {
                 throw EInOutError("replace", Backup, "It is not a regular file");
             }
+            // Crashes can leave both names on one file, and then renaming would do nothing.
+            Files.Remove(OlderBackup);
             Files.Rename(Backup, OlderBackup);
             OlderBackupSetAside = true;
         }
@@ -108,13 +110,13 @@ private:
     }
 
     void TidyUp() {
-        if (OlderBackupSetAside) {
+        if (BackupMade) {
             Files.Remove(OlderBackup);
         }
         SyncFolder();
     }
 
-    void SyncFolder() { Files.SyncFolder(Book.substr(0, Book.rfind('/') + 1)); }
+    void SyncFolder() { Files.SyncFolder(FolderOf(Book)); }
 
     const Services& Program;
     FileSystem& Files;

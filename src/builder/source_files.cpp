@@ -21,8 +21,7 @@ bool SourceFiles::IsBookOrOutput(const std::string& path) const {
 }
 
 std::optional<SourceFile> SourceFiles::Find(const std::string& entryName) {
-    std::string written = entryName;
-    std::ranges::replace(written, '\\', '/');
+    std::string written = ToHostSlashes(entryName);
     if (!IsAbsolute(written)) {
         written.insert(0, State.Dir);
     }

@@ -1,13 +1,14 @@
 #include "engine/engine.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
 #include "engine/book_reader.h"
 #include "engine/book_writer.h"
 #include "engine/entry_name.h"
+#include "engine/progress_ruler.h"
 #include "platform/errors.h"
+#include "platform/paths.h"
 #include "platform/staged_file.h"
 
 namespace tovrik {
@@ -32,12 +33,11 @@ BookContents ScanWithProgress(BookReader& reader, ProgressPanel* progress) {
     return contents;
 }
 
-std::string OwnNameAsTarget(std::string name) {
+std::string OwnNameAsTarget(const std::string& name) {
     if (!StaysInFolder(name)) {
         throw EInOutError("extract", name, "Its name leads out of the folder");
     }
-    std::ranges::replace(name, '\\', '/');
-    return name;
+    return ToHostSlashes(name);
 }
 
 }  // namespace
@@ -104,6 +104,11 @@ std::optional<std::string> tTVRKengine::FindName(std::string_view name) {
 
 bool tTVRKengine::HasEntry(std::string_view name) const {
     return !name.empty() && Directory.Find(FixSlashes(name)) != nullptr;
+}
+
+std::uint32_t tTVRKengine::EntrySize(std::string_view name) const {
+    const DirectoryEntry* const entry = Directory.Find(FixSlashes(name));
+    return entry != nullptr ? entry->Header.OrigSize : 0;
 }
 
 EngineStatus tTVRKengine::ExtractEntry(std::string_view name, const std::string& outPath) {
@@ -192,8 +197,8 @@ std::optional<std::string> tTVRKengine::CurrentName() const {
 
 void tTVRKengine::Extract(const DirectoryEntry& entry, const std::string& target) {
     RefuseOwnBooks(target);
-    if (const std::size_t slash = target.rfind('/'); slash != std::string::npos) {
-        Files.MakeFolders(target.substr(0, slash + 1));
+    if (const std::string folder = FolderOf(target); !folder.empty()) {
+        Files.MakeFolders(folder);
     }
     StagedFile file(Files, target);
     if (!Reader->Decode(entry, [&file](std::string_view bytes) { file.Append(bytes); })) {

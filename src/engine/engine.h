@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "engine/directory.h"
-#include "engine/progress_panel.h"
 #include "engine/record_header.h"
 #include "engine/signature_block.h"
 #include "platform/file_system.h"
+#include "platform/progress_panel.h"
 
 namespace tovrik {
 
@@ -68,6 +68,8 @@ public:
     std::optional<std::string> FindName(std::string_view name);
     // Whether ExtractEntry would find the name, which it takes with its case.
     bool HasEntry(std::string_view name) const;
+    // The most that ExtractEntry would write for the name; 0 if there is no such entry.
+    std::uint32_t EntrySize(std::string_view name) const;
 
     // Writes an entry to the host path `outPath`, making the missing folders. Without a path the
     // entry's own name is the target, provided it stays below the current directory. The file

@@ -91,8 +91,18 @@ std::string ChangeFileExt(std::string_view name, std::string_view extension) {
     return std::string(name).append(extension);
 }
 
+std::string ToHostSlashes(std::string_view name) {
+    std::string path(name);
+    std::ranges::replace(path, '\\', '/');
+    return path;
+}
+
 bool IsAbsolute(std::string_view path) {
     return path.starts_with('/');
+}
+
+std::string FolderOf(std::string_view path) {
+    return std::string(path.substr(0, path.rfind('/') + 1));
 }
 
 bool IsPageName(std::string_view name) {
@@ -157,7 +167,7 @@ std::string ResolveName(std::string_view name, FolderListings& listings) {
     if (FileExists(path)) {
         return path;
     }
-    std::ranges::replace(path, '\\', '/');
+    path = ToHostSlashes(name);
     if (path.size() >= PATH_MAX || (path != name && FileExists(path))) {
         return path;
     }

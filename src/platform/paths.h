@@ -20,8 +20,13 @@ std::string_view ExtractFileName(std::string_view name);
 std::string_view ExtractFileExt(std::string_view name);
 std::string ChangeFileExt(std::string_view name, std::string_view extension);
 
+// Turns every '\' into '/'.
+std::string ToHostSlashes(std::string_view name);
+
 // Whether a host path starts at the root.
 bool IsAbsolute(std::string_view path);
+// ExtractFilePath for a host path, in which '\' is a character like any other.
+std::string FolderOf(std::string_view path);
 
 // Whether the name ends in ".htm" or ".html", in any case.
 bool IsPageName(std::string_view name);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/paths.h"
 
 namespace tovrik {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // Its length does not depend on the target's, which may be at the disk's limit already.
 std::string DraftPathBeside(const std::string& target) {
     std::random_device random;
-    return target.substr(0, target.rfind('/') + 1) + ".tovrik-" +
+    return FolderOf(target) + ".tovrik-" +
            std::to_string(std::uniform_int_distribution<std::uint64_t>()(random));
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 
 #include "platform/paths.h"
 #include "ui/conversions.h"
@@ -21,6 +23,18 @@ QStringList NameFilters(std::string_view filter) {
     return filters;
 }
 
+// Qt selects each folder that a typed path passes through, and may fail to let go of it. The dialog
+// would then take that folder instead of the file. With nothing selected it takes the text.
+void PreferTypedName(QFileDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    auto* list = dialog.findChild<QListView*>("listView");
+    QObject::connect(name, &QLineEdit::textChanged, list, [name, list] {
+        if (name->hasFocus()) {
+            list->clearSelection();
+        }
+    });
+}
+
 }  // namespace
 
 std::optional<std::string> OpenDialog::Execute(QWidget* parent) const {
@@ -35,6 +49,7 @@ std::optional<std::string> OpenDialog::Execute(QWidget* parent) const {
                                                           : QFileDialog::AnyFile);
     const bool creating = Choice == FileChoice::Create;
     dialog.setAcceptMode(creating ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    PreferTypedName(dialog);
 
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     buttons->button(creating ? QDialogButtonBox::Save : QDialogButtonBox::Open)

@@ -9,7 +9,6 @@ namespace tovrik {
 namespace {
 
 constexpr std::string_view kSection = "OEM";
-constexpr std::string_view kStandsForMissing = "default value";
 
 }  // namespace
 

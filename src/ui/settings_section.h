@@ -8,6 +8,9 @@
 
 namespace tovrik {
 
+// In a settings file, a key with this value counts as missing.
+constexpr std::string_view kStandsForMissing = "default value";
+
 // The section "OEM" of a program's settings file. Nothing here fails: a file that cannot be written
 // leaves the defaults in force.
 class SettingsSection {
@@ -15,7 +18,7 @@ public:
     // Starts a file that does not exist yet with its two comment keys.
     explicit SettingsSection(std::string path);
 
-    // A key that is missing, or holds the text "default value", gets `fallback` written at once.
+    // A key that is missing, or counts as missing, gets `fallback` written at once.
     std::string ReadString(std::string_view key, std::string_view fallback) const;
     // Text that is no integer gives `fallback` too, but stays in the file.
     std::int32_t ReadInteger(std::string_view key, std::int32_t fallback) const;

@@ -2,6 +2,8 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -289,6 +291,26 @@ TEST_F(PublishFormTest, TiledWindowsShareTheDesktop) {
     EXPECT_EQ(Windows()[1]->pos(), QPoint(0, Windows()[0]->height()));
     Choose("Tile &Vertically");
     EXPECT_EQ(Windows()[1]->pos(), QPoint(Windows()[0]->width(), 0));
+}
+
+TEST_F(PublishFormTest, OpeningAMinimizedBookRestoresItsWindow) {
+    Form->Books().NewFile(Book);
+    Windows().front()->showMinimized();
+    Form->Books().OpenFile(Book);
+    EXPECT_FALSE(Windows().front()->isMinimized());
+}
+
+TEST_F(PublishFormTest, AColumnKeepsTheWidthThatItWasDraggedTo) {
+    MakeBook({"a"});
+    Form->Books().OpenFile(Book);
+    QCoreApplication::processEvents();
+    auto* grid = Find<QTableView>(*Form);
+    EXPECT_EQ(grid->horizontalHeader()->length(), grid->viewport()->width());
+
+    const int wider = grid->columnWidth(EntryTable::Name) + 100;
+    grid->setColumnWidth(EntryTable::Name, wider);
+    EXPECT_TRUE(QTest::qWaitFor([grid] { return grid->horizontalScrollBar()->isVisible(); }, 1000));
+    EXPECT_EQ(grid->columnWidth(EntryTable::Name), wider);
 }
 
 TEST_F(PublishFormTest, EveryHelpContextHasATopic) {

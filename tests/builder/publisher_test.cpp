@@ -227,6 +227,16 @@ TEST_F(FailingUpdateTest, WhereverTheProgramDiesTheNameHoldsAWholeBook) {
     }
 }
 
+TEST_F(FailingUpdateTest, WhatTwoCrashesLeftBehindIsNoObstacle) {
+    Start();
+    Files.Remove(Folder.Path("Guide.~qz"));
+    Files.Link(Book, Folder.Path("Guide.~qz"));
+    Files.Link(Book, Folder.Path("Guide.~qz.$$$"));
+    EXPECT_TRUE(Publish());
+    ExpectReplaced();
+    EXPECT_THAT(FolderContent(), ElementsAre("added", "changed", "Guide.EBK", "Guide.~qz"));
+}
+
 TEST_F(FailingUpdateTest, TheOutputAndTheBackupAreOnTheDiskBeforeTheBookIsReplaced) {
     Start();
     Texts steps;

@@ -6,6 +6,7 @@
 #include "engine/book_fixture.h"
 #include "engine/entry_name.h"
 #include "engine/name_packer.h"
+#include "engine/progress_ruler.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 

@@ -14,6 +14,7 @@
 #include "support/modal_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_prompts.h"
+#include "ui/conversions.h"
 #include "ui/menus.h"
 #include "ui/message_boxes.h"
 #include "ui/open_dialog.h"
@@ -70,6 +71,26 @@ TEST(OpenDialogTest, ShowsBooksInAnyCaseAndReturnsTheWholePath) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     EXPECT_EQ(OpenDialog{.Title = "Open"}.Execute(nullptr), folder.Path("B.EBK"));
+}
+
+TEST(OpenDialogTest, TakesAWholePathThatIsTypedThroughTheFolderOnShow) {
+    const ScratchFolder folder;
+    // The folder and its parent have the same row in their lists, and the book has another.
+    folder.Write("x/y/a.ebk", "");
+    const std::string book = folder.Write("x/y/b.ebk", "");
+    ChangeDirectory(folder.Path("x/y"));
+
+    for (const FileChoice choice : {FileChoice::OpenExisting, FileChoice::OpenAny}) {
+        InNextDialog<QFileDialog>([&book](QFileDialog& dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            // Offscreen, the completer's list would take the focus.
+            name->setCompleter(nullptr);
+            QTest::keyClicks(name, ToQString(book), Qt::NoModifier, 2);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        EXPECT_EQ((OpenDialog{.Title = "Open", .Choice = choice}.Execute(nullptr)), book);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/progress_panel.h"
-
 namespace tovrik {
 
 // A scale of eleven box-drawing characters, with none of them filled in.

@@ -1,4 +1,4 @@
-#include "engine/progress_panel.h"
+#include "engine/progress_ruler.h"
 
 #include <algorithm>
 #include <iterator>
