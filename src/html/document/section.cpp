@@ -48,6 +48,11 @@ void TSection::InsertFormControl(const TFormControlObj& control) {
     }
 }
 
+void TSection::StartFontRun(TFontObj run) {
+    run.UrlTarget = FContent.Fonts().Last().UrlTarget;
+    FContent.StartRun(run);
+}
+
 bool TSection::Full() const {
     return FContent.Length() > kMaxBlockLength;
 }
@@ -160,6 +165,9 @@ void TSection::PaintLines(Painter& painter, std::optional<Coord> clipWidth) cons
 }
 
 void TPreFormated::AppendText(std::string_view text) {
+    if (Full()) {
+        return;
+    }
     // A marker byte from the source would stand for an object that is not there.
     while (!text.empty()) {
         const std::size_t plain = std::ranges::find_if(text, IsMarker) - text.begin();

@@ -26,9 +26,11 @@ public:
     void InsertImage(TImageObj image);
     // The control must be visible and outlive the block.
     void InsertFormControl(const TFormControlObj& control);
-    void StartFontRun(const TFontObj& run) { FContent.StartRun(run); }
+    // Both start a run at the end of the text. Only StartLink changes where the text leads.
+    void StartFontRun(TFontObj run);
+    void StartLink(const TFontObj& run) { FContent.StartRun(run); }
     // A full block ignores what is added to it.
-    virtual bool Full() const;
+    bool Full() const;
 
     const InlineContent& Content() const { return FContent; }
 
@@ -77,7 +79,6 @@ public:
         : TSection(listLevel, firstRun, Alignment::Left) {}
 
     void AppendText(std::string_view text) override;
-    bool Full() const override { return false; }
 
     std::unique_ptr<TSectionBase> CreateClone() const override;
     void Finish() override { EnsureText(); }

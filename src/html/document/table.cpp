@@ -186,10 +186,12 @@ Rect ThtmlTable::Slot(const TCellObj& cell) const {
 }
 
 const TCell* ThtmlTable::ContentAt(Point point) const {
-    if (CaptionRect().Contains(point)) {
-        return &Caption;
-    }
+    // The padding of a cell around the table belongs to a caption that opens it.
     const Coord y = point.Y - GridRect().Top;
+    if (TopCaption ? y < 0 : y >= TableHeight()) {
+        const Rect caption = CaptionRect();
+        return caption.Left <= point.X && point.X <= caption.Right ? &Caption : nullptr;
+    }
     for (const TCellObj* cell : Grid.CellsBetween(y, y + 1)) {
         if (Slot(*cell).Contains(point)) {
             return &cell->Cell;

@@ -7,6 +7,7 @@
 #include "html/frames/framed_view.h"
 #include "html/parser/frame_parser.h"
 #include "html/view/file_names.h"
+#include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int kBevelWidth = 2;
 // Ends a frame document that names itself.
 constexpr int kMaxNestLevel = 4;
+// A form control takes a few bytes of source, and as much room and time as a screenful of text.
+constexpr std::uint64_t kWeightOfAWidget = 1024;
 
 bool IsTextFile(std::string_view name) {
     return SameText(ExtractFileExt(name), ".txt");
@@ -32,6 +35,12 @@ SplitUrl SourceOf(const std::string& src, std::string_view base) {
         source.Name.insert(0, ExtractFilePath(LinkToDosName(base)));
     }
     return source;
+}
+
+// Of a file that has just been read, and the widget that shows it.
+std::uint64_t WeightOf(const std::string& file, const QWidget& shown) {
+    return HostFileSystem().Status(file).value_or(FileStatus()).Size +
+           shown.findChildren<QWidget*>().size() * kWeightOfAWidget;
 }
 
 void Tell(const TMouseEvent& handler, QWidget& sender, const QMouseEvent& event) {
@@ -91,7 +100,7 @@ std::set<std::string> TFrame::FilesInUse() const {
 }
 
 void TFrame::LoadFiles(int nestLevel) {
-    if (Source.Name.empty() || nestLevel >= kMaxNestLevel) {
+    if (Source.Name.empty() || nestLevel >= kMaxNestLevel || MasterSet.Overloaded()) {
         return;
     }
     Source.Name = Locate(Source.Name);
@@ -247,6 +256,7 @@ void TFrame::CreateViewer() {
 void TFrame::LoadFrameSet(int nestLevel) {
     FrameSet = new TSubFrameSet(*this, MasterSet);
     ParseFrameFile(*FrameSet, Source.Name);
+    FWeight = WeightOf(Source.Name, *FrameSet);
     FrameSet->CalcSizes(Share);
     ResizeChildren();
     FrameSet->show();
@@ -266,6 +276,7 @@ void TFrame::ShowSource() {
             break;
     }
     FViewer->SetBase(MasterSet.Base());
+    FWeight = WeightOf(Source.Name, *FViewer);
 }
 
 void TFrame::ShowErrorPage() {
@@ -284,6 +295,7 @@ void TFrame::FreeContent() {
         MasterSet.Discard(*std::exchange(FrameSet, nullptr));
     }
     ViewerPosition.reset();
+    FWeight = 0;
 }
 
 }  // namespace tovrik::html

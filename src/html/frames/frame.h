@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,7 +19,7 @@ namespace tovrik::html {
 FileType FileTypeOf(std::string_view name);
 
 // One FRAME. Once loaded it holds a viewer, or the set of a frame document, or nothing when it has
-// no source or lies too deep.
+// no source, lies too deep, or comes after the other frames have taken all that a set may hold.
 class TFrame : public TFrameBase {
 public:
     // `base` is the BASE of the frame document.
@@ -32,6 +33,8 @@ public:
     // The file that the frame shows, or is about to.
     std::string File() const;
     std::set<std::string> FilesInUse() const;
+    // Roughly what the document it last loaded takes of memory and time, in bytes of page source.
+    std::uint64_t Weight() const { return FWeight; }
     void SetSource(SplitUrl source) { Source = std::move(source); }
 
     void LoadFiles(int nestLevel) override;
@@ -73,6 +76,7 @@ private:
     bool NoResize = false;
     bool NoScroll = false;
     QSize Share;
+    std::uint64_t FWeight = 0;
 
     TPageView* FViewer = nullptr;
     TSubFrameSet* FrameSet = nullptr;

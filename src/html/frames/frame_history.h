@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "html/document/document.h"
 #include "html/parser/document_head.h"
+#include "html/view/history_list.h"
 
 namespace tovrik::html {
 
@@ -27,27 +27,7 @@ struct FrameHistoryEntry {
     std::optional<FramePlace> Place;
 };
 
-// The top sets that a frame viewer has shown, newest first. An entry keeps its set alive. A
-// bool result tells whether the list changed.
-class FrameHistory {
-public:
-    const std::vector<FrameHistoryEntry>& Entries() const { return FEntries; }
-    int Index() const { return FIndex; }
-    bool Has(int index) const;
-    int MaxCount() const { return FMaxCount; }
-
-    // Records a move. The entries that lay ahead of the one left are dropped.
-    bool Add(FrameHistoryEntry left, FrameHistoryEntry reached);
-    // Notes how the current entry was left, and makes another the current one if it still exists.
-    void MoveTo(int index, FrameHistoryEntry left);
-    // Clears the list.
-    bool SetMaxCount(int count);
-    bool Clear();
-
-private:
-    std::vector<FrameHistoryEntry> FEntries;
-    int FIndex = 0;
-    int FMaxCount = 0;
-};
+// An entry keeps its set alive.
+using FrameHistory = HistoryList<FrameHistoryEntry>;
 
 }  // namespace tovrik::html

@@ -100,6 +100,14 @@ std::set<std::string> TFrameSet::FilesInUse() const {
     return files;
 }
 
+bool TFrameSet::Overloaded() const {
+    std::uint64_t weight = 0;
+    for (const TFrame* frame : Frames()) {
+        weight += frame->Weight();
+    }
+    return weight > kMaxWeight;
+}
+
 void TFrameSet::Discard(QWidget& part) {
     std::erase_if(Panels, [&](const TFrameBase* panel) { return part.isAncestorOf(panel); });
     if (part.isAncestorOf(FActive)) {

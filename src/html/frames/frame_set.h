@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +22,8 @@ class TFrameSet : public TSubFrameSet, public std::enable_shared_from_this<TFram
 public:
     // Frame documents that name each other would otherwise multiply without end.
     static constexpr std::size_t kMaxPanels = 256;
+    // And each of those panels could name the same huge page.
+    static constexpr std::uint64_t kMaxWeight = std::uint64_t{32} << 20;
 
     // An empty, hidden set. When its last owner lets go, it is deleted from the event loop.
     static std::shared_ptr<TFrameSet> Create(TFramedView& view);
@@ -54,6 +57,8 @@ public:
 
     // For the panels.
     bool Full() const { return Panels.size() >= kMaxPanels; }
+    // Whether the frames weigh so much already that no further one may load.
+    bool Overloaded() const;
     void Register(TFrameBase& panel) { Panels.push_back(&panel); }
     // Takes a panel or viewer out of the tree at once, with all it holds. It is deleted from the
     // event loop, since the click that ends it may be its own.

@@ -70,7 +70,7 @@ public:
     // The focus has come into the control, or has left it.
     TFramedNotifyEvent OnEnter;
     TFramedNotifyEvent OnExit;
-    // As in TPageView. A frame that shows a picture file asks for it by its host path.
+    // As in TPageView.
     TGetBitmapEvent OnBitmapRequest;
     TFormSubmitEvent OnFormSubmit;
 

@@ -157,7 +157,8 @@ void TFramedView::SetHistoryMaxCount(int count) {
         viewer->ClearHistory();
         viewer->SetHistoryMaxCount(count);
     }
-    TellHistory(FHistory.SetMaxCount(count));
+    FHistory.SetMaxCount(count);
+    ClearHistory();
 }
 
 void TFramedView::ClearHistory() {

@@ -19,7 +19,7 @@ void DocumentBuilder::HandleInlineTag(int level, TextKind kind) {
             break;
         case SymAEnd:
             Style.CloseLink();
-            StartFontRun();
+            StartLink();
             break;
         case SymImg:
             EnsureBlock(level).InsertImage(TImageObj(Tokens.Attributes()));
@@ -56,7 +56,7 @@ void DocumentBuilder::StartAnchor(int level) {
             }
         } else if (attribute.AttrSym == SymHref) {
             Style.OpenLink(attribute, Tokens.Attributes().Lookup(SymTarget));
-            StartFontRun();
+            StartLink();
         }
     }
 }
@@ -100,6 +100,12 @@ void DocumentBuilder::AddControl(int level) {
 void DocumentBuilder::StartFontRun() {
     if (CurrentSection) {
         CurrentSection->StartFontRun(Style.CurrentRun());
+    }
+}
+
+void DocumentBuilder::StartLink() {
+    if (CurrentSection) {
+        CurrentSection->StartLink(Style.CurrentRun());
     }
 }
 

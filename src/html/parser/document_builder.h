@@ -50,6 +50,7 @@ private:
     void StartAnchor(int level);
     void AddControl(int level);
     void StartFontRun();
+    void StartLink();
 
     // build_nested.cpp: lists and tables.
     struct ListState;

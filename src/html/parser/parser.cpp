@@ -17,7 +17,8 @@ DocumentHead ParseHtml(TSectionList& document, std::string_view source, OpenComm
     return head;
 }
 
-// Nothing in plain text is markup, not even a comment.
+// Nothing in plain text is markup, not even a comment. A line goes into its block in one piece, so
+// none of it is lost to a full block.
 void ParsePlainText(TSectionList& document, std::string_view source) {
     PageContent& page = document.Content();
     TextStyle style(page);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include "html/view/classic_look.h"
 #include "html/view/qt_fonts.h"
@@ -113,6 +114,17 @@ public:
 
 protected:
     void nextCheckState() override { setChecked(true); }
+};
+
+// The wheel scrolls the page. A list that passes under the mouse keeps its choice.
+class SteadyComboBox : public QComboBox {
+public:
+    explicit SteadyComboBox(QWidget* parent) : QComboBox(parent) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
 class DropDown : public Control<ChoiceWidget, QComboBox> {
@@ -253,7 +265,7 @@ std::unique_ptr<ToggleWidget> FormWidgets::MakeRadioButton(Callback onClick) {
 
 std::unique_ptr<ChoiceWidget> FormWidgets::MakeChoice(const Typeface& face, ChoiceKind kind) {
     if (kind == ChoiceKind::DropDown) {
-        auto& box = Create<QComboBox>(face);
+        auto& box = Create<SteadyComboBox>(face);
         box.resize(box.width(), face.TextHeight + kDropDownPadding);
         return std::make_unique<DropDown>(box);
     }

@@ -24,8 +24,8 @@ int AutoScrollSteps(int y, int height) {
 }  // namespace
 
 MouseTracker::MouseTracker(ViewEvents& events, Viewport& viewport, Selection& selection,
-                           Navigator& navigator)
-    : Events(events), Window(viewport), Selected(selection), Moves(navigator) {
+                           PageMoves& moves)
+    : Events(events), Window(viewport), Selected(selection), Moves(moves) {
     const auto guarded = [this](void (MouseTracker::*handler)(const QMouseEvent&)) {
         return [this, handler](const QMouseEvent& event) {
             Events.Guard([&] { (this->*handler)(event); });
@@ -42,11 +42,13 @@ MouseTracker::MouseTracker(ViewEvents& events, Viewport& viewport, Selection& se
 
 // The click that brings the focus leaves the selection alone.
 void MouseTracker::PanelMouseDown(const QMouseEvent& event) {
+    const bool left = event.button() == Qt::LeftButton;
+    LeftButtonDown = LeftButtonDown || left;
     Events.Fire(&TPageView::OnMouseDown, event);
     if (!Window.hasFocus()) {
         Selected.EndDrag();
         Window.setFocus(Qt::MouseFocusReason);
-    } else if (event.button() == Qt::LeftButton) {
+    } else if (left) {
         Selected.BeginDrag(event.pos());
     }
 }
@@ -54,7 +56,8 @@ void MouseTracker::PanelMouseDown(const QMouseEvent& event) {
 void MouseTracker::PanelMouseMove(const QMouseEvent& event) {
     Events.Fire(&TPageView::OnMouseMove, event);
     Hover(event.pos());
-    if (event.buttons().testFlag(Qt::LeftButton)) {
+    LeftButtonDown = LeftButtonDown && event.buttons().testFlag(Qt::LeftButton);
+    if (LeftButtonDown) {
         Drag(event.pos());
     } else {
         AutoScrollTimer.stop();
@@ -62,7 +65,7 @@ void MouseTracker::PanelMouseMove(const QMouseEvent& event) {
 }
 
 void MouseTracker::PanelMouseUp(const QMouseEvent& event) {
-    const bool left = event.button() == Qt::LeftButton;
+    const bool left = event.button() == Qt::LeftButton && std::exchange(LeftButtonDown, false);
     if (left) {
         AutoScrollTimer.stop();
     }

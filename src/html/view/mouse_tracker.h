@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "html/view/navigator.h"
+#include "html/view/page_moves.h"
 #include "html/view/selection.h"
 
 namespace tovrik::html {
@@ -12,8 +12,7 @@ namespace tovrik::html {
 // is held above or below the window.
 class MouseTracker {
 public:
-    MouseTracker(ViewEvents& events, Viewport& viewport, Selection& selection,
-                 Navigator& navigator);
+    MouseTracker(ViewEvents& events, Viewport& viewport, Selection& selection, PageMoves& moves);
 
     // Under the mouse, or last clicked.
     const TUrlTarget& Link() const { return FLink; }
@@ -29,9 +28,11 @@ private:
     ViewEvents& Events;
     Viewport& Window;
     Selection& Selected;
-    Navigator& Moves;
+    PageMoves& Moves;
 
     TUrlTarget FLink;
+    // A button of a form passes on the rest of a press that slides off it. That is not the panel's.
+    bool LeftButtonDown = false;
     QPoint DragPoint;
     QTimer AutoScrollTimer;
 };

@@ -191,15 +191,11 @@ LoadedPicture PageLoader::FetchPicture(const std::string& name) {
     if (Events.ViewGone()) {
         return picture;
     }
-    const bool asksHost = Events.Assigned(&TPageView::OnBitmapRequest);
     Events.Guard([&] {
-        picture = asksHost ? Events.Fire(&TPageView::OnBitmapRequest, name)
-                           : LoadImageAndMask(ExpandFileName(name));
+        picture = Events.Assigned(&TPageView::OnBitmapRequest)
+                      ? Events.Fire(&TPageView::OnBitmapRequest, name)
+                      : LoadImageAndMask(ExpandFileName(name));
     });
-    // The host may know pictures only by their names in a book, but this file it gave us itself.
-    if (asksHost && !picture.Bitmap && Type == FileType::Picture && name == FCurrentFile) {
-        picture = LoadImageAndMask(name);
-    }
     return picture;
 }
 

@@ -7,8 +7,8 @@
 
 #include "html/parser/parser.h"
 #include "html/view/mouse_tracker.h"
-#include "html/view/navigator.h"
 #include "html/view/page_loader.h"
+#include "html/view/page_moves.h"
 #include "html/view/printing.h"
 #include "html/view/selection.h"
 #include "html/view/view_events.h"
@@ -62,7 +62,7 @@ struct TPageView::Workings : QObject {
     Viewport Window;
     Selection Selected{Window};
     PageLoader Loader{Events, Window, Selected};
-    Navigator Moves{Events, Window, Loader};
+    PageMoves Moves{Events, Window, Loader};
     MouseTracker Mouse{Events, Window, Selected, Moves};
 };
 

@@ -52,7 +52,8 @@ public:
     // The mouse has moved to another link, or with an empty URL, off the links.
     THotSpotEvent OnHotSpotCovered;
     THotSpotClickEvent OnHotSpotClick;
-    // While it is unset, pictures come from the disk.
+    // While it is unset, pictures come from the disk; otherwise the host has the last word. A
+    // control that shows a picture file asks for it by its host path.
     TGetBitmapEvent OnBitmapRequest;
     // Comes from the event loop, after the form's control has finished.
     TFormSubmitEvent OnFormSubmit;

@@ -16,8 +16,8 @@
 namespace tovrik::html {
 namespace {
 
-// 160 MB when decoded.
-constexpr std::int64_t kMaxPixels = 40'000'000;
+// 128 MiB when decoded, which is also the most that Qt's readers allocate.
+constexpr std::int64_t kMaxPixels = std::int64_t{32} << 20;
 
 // Qt's name of the format; empty for an extension that has no reader.
 QByteArray ReaderFor(const std::string& path) {

@@ -24,6 +24,7 @@ TEST(ColumnWidths, FollowTheRulesOfTheirMode) {
         {"between least and greatest", Percent, {{0, 1, 0, {10, 100}}, {1, 1, 0, {20, 50}}}, 90, Available, {55, 35}},
         {"the least wins", Percent, {{0, 1, 0, {10, 100}}, {1, 1, 0, {20, 50}}}, 20, Requested, {10, 20}},
         {"a requested width is filled", Percent, {{0, 1, 0, {10, 100}}, {1, 1, 0, {20, 50}}}, 600, Requested, {400, 200}},
+        {"halves round up, even past the width", Percent, {{0, 1, 0, {10, 100}}, {1, 1, 0, {10, 100}}}, 601, Requested, {301, 301}},
         {"percentages of the width needed", Percent, {{0, 1, 30, {10, 60}}, {1, 1, 70, {10, 70}}}, 597, Available, {60, 140}},
         {"percentages of the width requested", Percent, {{0, 1, 30, {10, 60}}, {1, 1, 70, {10, 70}}}, 597, Requested, {179, 418}},
         {"a percentage gives way to a minimum", Percent, {{0, 1, 90, {10, 500}}, {1, 1, 0, {100, 300}}}, 200, Available, {100, 100}},
@@ -76,6 +77,11 @@ TEST(Tables, CaptionsCentreOverTheGridAndKeepTheirPlaceInTheText) {
     });
     EXPECT_EQ(TestPage("<table><caption align=bottom>c<td>a<td>b</table>").Copy(0, 3),
               "a\r\nb\r\nc\r\n");
+
+    const TestPage nested("<table><td width=99><table><caption>abc</table></table>");
+    EXPECT_EQ(nested.Document.CursorAt({14, 1}), 1);
+    EXPECT_EQ(nested.Document.CursorAt({34, 10}), 3);
+    EXPECT_EQ(nested.Document.CursorAt({35, 10}), std::nullopt);
 }
 
 TEST(Tables, PaintBackgroundsGapsAndBevels) {

@@ -135,6 +135,7 @@ TEST(TextLayout, ABlockTakesNoMoreThanItsLimit) {
     const TestPage page(Repeat("word ", 5000) + "<img src=p9x9><input>");
     EXPECT_EQ(page.Document.Length(), 20100);
     EXPECT_TRUE(page.Widgets.empty());
+    EXPECT_EQ(TestPage("<pre>" + Repeat("x", 25000) + "\ny").Document.Length(), 20100 + 1);
 }
 
 }  // namespace

@@ -130,6 +130,26 @@ TEST_F(FrameHistories, AnOnlyViewerReturnsToTheEntrysOwnDocument) {
     EXPECT_EQ(Viewer(0).ScrollPos(), 10);
 }
 
+TEST_F(FrameHistories, BothHistoriesKeepAPlaceFarIntoALongPage) {
+    std::string page;
+    for (int block = 0; block < 70'000; ++block) {
+        page += "<p>x";
+    }
+    OpenMenuAndMain("href=x");
+    View.LoadTargetFromFile("main", Folder.Write("long.htm", page));
+    Viewer(1).SetPosition({69'000, 0});
+    const int steps = Viewer(1).ScrollPos();
+    ASSERT_GT(Viewer(1).Position().Block, 65'535);
+
+    View.LoadTargetFromFile("main", Page("next.htm"));
+    ASSERT_TRUE(Choose(Viewer(1), kBack));
+    EXPECT_EQ(Viewer(1).ScrollPos(), steps);
+
+    View.LoadFromFile(Page("other.htm"));
+    View.SetHistoryIndex(1);
+    EXPECT_EQ(Viewer(1).ScrollPos(), steps);
+}
+
 TEST_F(FrameHistories, FilesThatHaveGoneDoNoHarm) {
     OpenMenuAndMain("href=x");
     View.LoadTargetFromFile("main", Page("next.htm"));

@@ -136,6 +136,26 @@ TEST_F(FrameLoading, ADocumentThatNamesItselfEnds) {
     EXPECT_THAT(Viewers().size(), testing::AllOf(testing::Gt(200U), testing::Le(256U)));
 }
 
+TEST_F(FrameLoading, FramesStayEmptyOnceTheOthersWeighTooMuch) {
+    const std::string frames = "<frameset>" + Repeated("<frame src=heavy.htm>", 20);
+    const std::string padding = "<!--" + std::string(9'000'000, ' ') + "-->";
+
+    Folder.Write("heavy.htm", "<p>" + padding);
+    Open(frames);
+    EXPECT_EQ(Viewers().size(), 4U);
+    View.Reload();
+    EXPECT_EQ(Viewers().size(), 4U);
+
+    Folder.Write("heavy.htm", "<frameset><frame src=light.htm></frameset><p>" + padding);
+    Page("light.htm");
+    Open(frames);
+    EXPECT_EQ(Viewers().size(), 3U) << "frame documents count too";
+
+    Folder.Write("heavy.htm", Repeated("<textarea></textarea>", 2000));
+    Open(frames);
+    EXPECT_THAT(Viewers().size(), testing::AllOf(testing::Gt(1U), testing::Lt(5U)));
+}
+
 TEST_F(FrameLoading, AFailedLoadLeavesTheOldDocumentInUse) {
     Page("next.htm");
     OpenMenuAndMain("href=next.htm target=main");
@@ -209,6 +229,25 @@ TEST_F(FrameLoading, LoadsIntoTargets) {
     View.LoadTargetFromFile("_Parent", page);
     EXPECT_THAT(Titles(), ElementsAre("a.html"));
     EXPECT_EQ(View.GetDocumentTitle(), "a.html");
+}
+
+TEST_F(FrameLoading, TellsWhereATargetLeadsAndWhatItShows) {
+    OpenMenuAndMain("href=x");
+    for (const char* target : {"", "MAIN", "_Top", "_parent", "_self"}) {
+        EXPECT_FALSE(View.IsWindowTarget(target)) << target;
+    }
+    EXPECT_TRUE(View.IsWindowTarget("_blank"));
+    EXPECT_EQ(View.FrameFile(""), std::nullopt) << "a frame without a name answers to none";
+
+    const std::string next = Page("next.htm");
+    View.LoadTargetFromFile("main", next + "#far");
+    EXPECT_EQ(View.FrameFile("MAIN"), next);
+    Viewer(1).SetHistoryIndex(1);
+    EXPECT_EQ(View.FrameFile("main"), Folder.Path("main.htm"));
+
+    View.LoadFromFile(next);
+    EXPECT_TRUE(View.IsWindowTarget("main"));
+    EXPECT_EQ(View.FrameFile("main"), std::nullopt);
 }
 
 TEST_F(FrameLoading, ReloadReadsEveryFrameAgainAtItsPosition) {

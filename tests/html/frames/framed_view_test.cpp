@@ -28,11 +28,27 @@ TEST_F(FramedView, CommandsGoToTheViewerThatLastHadTheFocus) {
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Foll\r\n");
 }
 
+TEST_F(FramedView, FocusFrameChoosesTheLargestViewerUnderTheName) {
+    Page("a.htm");
+    Folder.Write("inner.htm", "<frameset cols=*,2*><frame src=a.htm><frame src=a.htm></frameset>");
+    Open(R"(<frameset cols=50,120,*><frame src=a.htm name=small><frame src=inner.htm name=set>
+            <frame src=a.htm></frameset>)");
+    const struct {
+        const char* Name;
+        std::size_t Index;
+    } cases[] = {{"", 3}, {"SMALL", 0}, {"set", 2}, {"unknown", 3}};
+    for (const auto& test : cases) {
+        View.FocusFrame(test.Name);
+        EXPECT_TRUE(Viewer(test.Index).hasFocus()) << test.Name;
+        EXPECT_EQ(View.GetActiveViewer(), &Viewer(test.Index)) << test.Name;
+    }
+}
+
 TEST_F(FramedView, RefusesToCopyTooMuch) {
     const auto select = [&](int length) {
-        Open("<pre>" + std::string(length - 2, 'x'));
+        Open("<pre>" + std::string(16000, 'x') + '\n' + std::string(length - 16004, 'x'));
         View.SelectAll();
-        ASSERT_EQ(View.SelLength(), length) << "with the line end";
+        ASSERT_EQ(View.SelLength(), length) << "with the line ends";
     };
     select(31999);
     View.CopyToClipboard();

@@ -47,6 +47,8 @@ TEST(DocumentBuilder, BodyCountsOnlyBeforeTheFirstBlock) {
     EXPECT_EQ(canvas.Stretches[1].Color, clLime | kPaletteRelative);
     EXPECT_EQ(early.Document.Defaults().Background, clBtnFace);
 
+    EXPECT_EQ(TestPage("<a href=gone><body><b>a").UrlAt(5, 5), "");
+
     const TestPage late("<script>kept</script><p><body bgcolor=red>a");
     EXPECT_EQ(late.Paint().Text(), "kepta");
     EXPECT_EQ(late.Document.Defaults().Background, clBtnFace);

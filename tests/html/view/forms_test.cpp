@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWheelEvent>
 
 #include "html/view/view_fixture.h"
 
@@ -93,6 +94,29 @@ TEST_F(PageViewForms, ControlsScrollWithThePageAndHandTheFocusBackWhenTheyLeave)
     EXPECT_TRUE(Control<QLineEdit>(1).isVisible());
     EXPECT_TRUE(View->hasFocus());
     EXPECT_EQ(entered, 1);
+}
+
+TEST_F(PageViewForms, APressThatSlidesOffAButtonNeitherFollowsALinkNorScrolls) {
+    View->LoadFromBuffer("<a href=x>link</a><p><input type=submit>" + NumberedPage(100));
+    int clicks = 0;
+    View->OnHotSpotClick = [&clicks](TPageView&, const std::string&) { return ++clicks > 0; };
+    Press(Control<QPushButton>().geometry().center());
+    MoveTo({20, 490});
+    MoveTo({20, 491});
+    EXPECT_EQ(View->ScrollPos(), 0);
+    MoveTo(kFirstLetter);
+    Release(kFirstLetter);
+    EXPECT_EQ(clicks, 0);
+    Click(kFirstLetter);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PageViewForms, ADropDownListLeavesTheWheelToThePage) {
+    View->LoadFromBuffer("<select><option>x<option>y</select>");
+    QWheelEvent turn({5, 5}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&Control<QComboBox>(), &turn);
+    EXPECT_EQ(Control<QComboBox>().currentIndex(), 0);
+    EXPECT_FALSE(turn.isAccepted());
 }
 
 TEST_F(PageViewForms, ControlsStayLightUnderADarkTheme) {

@@ -182,8 +182,14 @@ TEST_F(PageViewLoading, PicturesComeFromTheDiskOrTheHostAndAreCached) {
     EXPECT_EQ(Screen().pixelColor(30, 20), Qt::red);
     EXPECT_THAT(asked, ElementsAre("b.gif"));
 
+    // The host's refusal holds for a picture file too.
     View->LoadImageFile(picture);
-    EXPECT_NEAR(Screen().pixelColor(30, 20).red(), 127, 1);
+    EXPECT_THAT(asked, ElementsAre("b.gif", picture));
+    EXPECT_EQ(Screen().pixelColor(45, 35), Qt::white);
+
+    View->OnBitmapRequest = nullptr;
+    View->LoadImageFile(picture);
+    EXPECT_NEAR(Screen().pixelColor(45, 35).red(), 127, 1);
 }
 
 TEST_F(PageViewLoading, TheHistoryKeepsTheNewestPlacesAndDropsThoseAhead) {

@@ -8,9 +8,9 @@
 namespace tovrik::html {
 
 // The moves that the history records, and the moves within it.
-class Navigator {
+class PageMoves {
 public:
-    Navigator(ViewEvents& events, Viewport& viewport, PageLoader& loader)
+    PageMoves(ViewEvents& events, Viewport& viewport, PageLoader& loader)
         : Events(events), Window(viewport), Loader(loader) {}
 
     // The name may end in "#anchor".

@@ -1,17 +1,27 @@
-#include "html/view/navigator.h"
+#include "html/view/page_moves.h"
+
+#include <optional>
 
 #include "html/view/file_names.h"
 #include "platform/paths.h"
 
 namespace tovrik::html {
+namespace {
 
-void Navigator::Open(const std::string& fileName, FileType type) {
+// Text from memory has no file to come back to.
+std::optional<HistoryEntry> IfInFile(const HistoryEntry& place) {
+    return place.File.empty() ? std::nullopt : std::optional(place);
+}
+
+}  // namespace
+
+void PageMoves::Open(const std::string& fileName, FileType type) {
     if (!fileName.empty()) {
         Open(SplitFileName(fileName), type);
     }
 }
 
-void Navigator::Open(const SplitUrl& name, FileType type) {
+void PageMoves::Open(const SplitUrl& name, FileType type) {
     const HistoryEntry left = Loader.CurrentPlace();
     Loader.LoadFile(name, type);
     if (!left.SameDocument(Loader.CurrentPlace())) {
@@ -19,7 +29,7 @@ void Navigator::Open(const SplitUrl& name, FileType type) {
     }
 }
 
-void Navigator::FollowLink(const std::string& url) {
+void PageMoves::FollowLink(const std::string& url) {
     if (Events.Fire(&TPageView::OnHotSpotClick, url) || Events.ViewGone()) {
         return;
     }
@@ -38,20 +48,22 @@ void Navigator::FollowLink(const std::string& url) {
     }
 }
 
-void Navigator::JumpTo(const std::string& dest) {
+void PageMoves::JumpTo(const std::string& dest) {
     const HistoryEntry left = Loader.CurrentPlace();
     if (Window.PositionTo(dest)) {
         PushHistory(left);
     }
 }
 
-void Navigator::PushHistory(const HistoryEntry& left) {
-    if (FHistory.Push(left, Loader.CurrentPlace())) {
+void PageMoves::PushHistory(const HistoryEntry& left) {
+    const HistoryEntry reached = Loader.CurrentPlace();
+    const bool moved = !left.SameDocument(reached) || left.Position != reached.Position;
+    if (moved && !reached.File.empty() && FHistory.Add(IfInFile(left), reached)) {
         Events.Fire(&TPageView::OnHistoryChange);
     }
 }
 
-void Navigator::SetHistoryIndex(int index) {
+void PageMoves::SetHistoryIndex(int index) {
     if (index == FHistory.Index() || !FHistory.Has(index) || Loader.Processing()) {
         return;
     }
@@ -61,17 +73,22 @@ void Navigator::SetHistoryIndex(int index) {
         Loader.LoadFile({wanted.File, {}}, wanted.Type);
     }
     Window.SetPosition(wanted.Position);
-    FHistory.MoveTo(index, left);
+    FHistory.MoveTo(index, IfInFile(left));
     Events.Fire(&TPageView::OnHistoryChange);
 }
 
-void Navigator::SetHistoryMaxCount(int count) {
-    if (FHistory.SetMaxCount(count)) {
-        Events.Fire(&TPageView::OnHistoryChange);
+void PageMoves::SetHistoryMaxCount(int count) {
+    if (count < 0) {
+        return;
+    }
+    const bool lowered = count < FHistory.MaxCount();
+    FHistory.SetMaxCount(count);
+    if (lowered) {
+        ClearHistory();
     }
 }
 
-void Navigator::ClearHistory() {
+void PageMoves::ClearHistory() {
     if (FHistory.Clear()) {
         Events.Fire(&TPageView::OnHistoryChange);
     }
