@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/errors.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 
 namespace tovrik {
 namespace {
@@ -50,6 +52,17 @@ private:
     posix_spawn_file_actions_t Actions{};
     posix_spawnattr_t Attributes{};
 };
+
+// The desktop chooses a handler by what a file holds, so a program that is only named like a sound
+// would go to whatever runs such programs.
+bool HoldsMedia(const std::string& path) {
+    try {
+        const std::string mark = ReadWholeFile(path, 4);
+        return mark == "RIFF" || mark == "MThd";
+    } catch (const EInOutError&) {
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -119,7 +132,7 @@ bool PlayMediaFile(const std::string& path) {
         return StartProgram(*player, {"/play", "/close", file});
     }
     const auto handler = FindProgram("xdg-open");
-    return handler && StartProgram(*handler, {file});
+    return handler && HoldsMedia(file) && StartProgram(*handler, {file});
 }
 
 std::string ProgramPath() {

@@ -21,6 +21,7 @@ std::optional<std::string> FindProgram(std::string_view name);
 std::vector<std::string> SplitParameters(std::string_view parameters);
 
 // Hands a sound or video to "MPlayer.exe" where the PATH has one, else to the desktop's handler.
+// That one gets only a file that begins like a wave, AVI or MIDI file.
 [[nodiscard]] bool PlayMediaFile(const std::string& path);
 
 // The path of the running program.

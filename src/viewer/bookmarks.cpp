@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/settings_section.h"
+
 namespace tovrik::viewer {
 namespace {
-
-// Settings files use this text for a key that counts as missing.
-constexpr std::string_view kNoValue = "default value";
 
 std::string KeyAfter(const std::vector<std::string>& marks) {
     return "Mark" + std::to_string(marks.size() + 1);
@@ -27,7 +26,7 @@ std::vector<std::string> Bookmarks::LoadBookmarks(std::string_view section) cons
     std::vector<std::string> marks;
     while (true) {
         std::string value = File.ReadString(section, KeyAfter(marks)).value_or("");
-        if (value.empty() || value == kNoValue) {
+        if (value.empty() || value == kStandsForMissing) {
             return marks;
         }
         marks.push_back(std::move(value));

@@ -8,8 +8,21 @@
 #include "viewer/generated_pages.h"
 
 namespace tovrik::viewer {
+namespace {
 
 using html::LetterCase;
+
+// In bytes of the budget. Even an empty file takes time to write, and all frames are held at once,
+// in many times the memory of their sources.
+constexpr std::int64_t kCostOfAFile = std::int64_t{32} << 10;
+constexpr std::int64_t kCostOfAFramedByte = 32;
+constexpr std::int64_t kCostOfAPixel = 4;
+
+void ShowExtracting(ProgressPanel& status, const std::string& name) {
+    status.SetCaption("Extracting " + name);
+}
+
+}  // namespace
 
 DocumentSource::DocumentSource(const ViewerSettings& settings, ProgressPanel& status)
     : Settings(settings), Status(status) {}
@@ -28,6 +41,7 @@ void DocumentSource::Close() {
     Engine.reset();
     FBookFile.clear();
     HTMLFile.DeleteAll();
+    Budget.Renew();
 }
 
 std::string DocumentSource::AddressOf(const std::string& name) const {
@@ -63,25 +77,44 @@ std::optional<std::string> DocumentSource::FindEntry(std::string_view name, Lett
     return entry;
 }
 
-std::optional<std::string> DocumentSource::Extract(const std::string& name) {
-    Status.SetCaption("Extracting " + name);
-    const auto entry = FindEntry(name);
-    if (!entry) {
-        return std::nullopt;
-    }
-    std::string file = HTMLFile.NextName({Content::Entry, *entry});
-    if (Engine->ExtractEntry(*entry, file) != EngineStatus::Ok) {
+std::optional<std::string> DocumentSource::CopyOut(const std::string& entry) {
+    std::string file = HTMLFile.NextName({Content::Entry, entry});
+    if (Engine->ExtractEntry(entry, file) != EngineStatus::Ok) {
         HTMLFile.Delete(file);
         return std::nullopt;
     }
     return file;
 }
 
+std::optional<std::string> DocumentSource::ExtractAtCost(const std::string& name,
+                                                         std::int64_t costPerByte) {
+    const auto entry = FindEntry(name);
+    if (!entry) {
+        return std::nullopt;
+    }
+    const std::int64_t cost = kCostOfAFile + costPerByte * Engine->EntrySize(*entry);
+    if (!Budget.Allows(cost)) {
+        return std::nullopt;
+    }
+    Budget.Spend(cost);
+    ShowExtracting(Status, name);
+    return CopyOut(*entry);
+}
+
+std::optional<std::string> DocumentSource::Extract(const std::string& name) {
+    return ExtractAtCost(name, 1);
+}
+
 std::optional<std::string> DocumentSource::ExtractAndKeep(const std::string& name) {
+    const auto entry = FindEntry(name);
+    if (!entry) {
+        return std::nullopt;
+    }
+    ShowExtracting(Status, name);
     // One copy serves every click, however large the video is.
-    auto file = HTMLFile.FindKept(FindEntry(name).value_or(name));
+    auto file = HTMLFile.FindKept(*entry);
     if (!file) {
-        file = Extract(name);
+        file = CopyOut(*entry);
     }
     if (file) {
         HTMLFile.Keep(*file);
@@ -90,8 +123,16 @@ std::optional<std::string> DocumentSource::ExtractAndKeep(const std::string& nam
 }
 
 std::string DocumentSource::ExtractPage(const std::string& name) {
-    const auto file = Extract(name);
-    return file ? *file : MakeErrorPage(kDocumentFailure, FindEntry(name).value_or(name));
+    return OrErrorPage(Extract(name), name);
+}
+
+std::string DocumentSource::ExtractForFrame(const std::string& name) {
+    return OrErrorPage(ExtractAtCost(name, kCostOfAFramedByte), name);
+}
+
+std::string DocumentSource::OrErrorPage(std::optional<std::string> file, const std::string& name) {
+    return file ? std::move(*file)
+                : MakeErrorPage(kDocumentFailure, FindEntry(name).value_or(name));
 }
 
 std::string DocumentSource::MakeErrorPage(std::string_view failure, const std::string& name) {
@@ -128,19 +169,27 @@ html::LoadedPicture DocumentSource::LoadPicture(const html::TPageView& sender,
                                                 const std::string& src) {
     // A view that shows a picture file asks for that very file.
     if (src == sender.CurrentFile()) {
-        return html::LoadImageAndMask(src);
+        return DecodePicture(src, src);
     }
     // Page text has no place for some letters of a name, so an image page is not taken at its word.
     const Origin* const page = HTMLFile.OriginOf(sender.CurrentFile());
     const std::string name = page != nullptr && page->Kind == Content::ImagePage ? page->Name : src;
-    return IsOpen() ? ExtractPicture(name) : html::LoadImageAndMask(sender.ExpandFileName(name));
+    if (IsOpen()) {
+        return ExtractPicture(name);
+    }
+    const std::string file = FullPath(sender.ExpandFileName(name));
+    return DecodePicture(file, file);
 }
 
 html::LoadedPicture DocumentSource::ExtractPicture(const std::string& name) {
+    const auto entry = FindEntry(name);
+    if (!entry || Budget.HasFailed(*entry)) {
+        return {};
+    }
     html::LoadedPicture picture;
     try {
         if (const auto file = Extract(name)) {
-            picture = html::LoadImageAndMask(*file);
+            picture = DecodePicture(*file, *entry);
             HTMLFile.Delete(*file);
         }
     } catch (const EInOutError&) {
@@ -148,6 +197,27 @@ html::LoadedPicture DocumentSource::ExtractPicture(const std::string& name) {
     }
     Status.SetCaption("");
     return picture;
+}
+
+html::LoadedPicture DocumentSource::DecodePicture(const std::string& file,
+                                                  const std::string& name) {
+    // What a picture takes is known only afterwards, so the last one may overdraw the budget.
+    if (!Budget.Allows(kCostOfAPixel) || Budget.HasFailed(name)) {
+        return {};
+    }
+    html::LoadedPicture picture = html::LoadImageAndMask(file);
+    if (picture.Bitmap) {
+        const auto [width, height] = picture.Bitmap->Extent();
+        Budget.Spend(kCostOfAPixel * width * height);
+    } else {
+        Budget.NoteFailure(name);
+    }
+    return picture;
+}
+
+void DocumentSource::EndLoad(const std::set<std::string>& filesInUse) {
+    HTMLFile.DeleteAllBut(filesInUse);
+    Budget.Renew();
 }
 
 }  // namespace tovrik::viewer

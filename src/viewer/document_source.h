@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
 #include "html/view/page_view.h"
+#include "viewer/load_budget.h"
 #include "viewer/settings.h"
 #include "viewer/temporary_files.h"
 
@@ -44,12 +47,13 @@ public:
 
     // Each of these gives the path of a temporary file.
 
-    // A copy of the entry; nothing if that is missing or damaged.
+    // A copy of the entry, to be shown; nothing if that is missing, damaged or beyond the budget.
     std::optional<std::string> Extract(const std::string& name);
-    // The same for another process to open: it stays until the book is closed.
+    // For another process to open: it may have any size, and stays until the book is closed.
     std::optional<std::string> ExtractAndKeep(const std::string& name);
-    // The same, with an error page in place of nothing.
+    // These two give an error page in place of nothing.
     std::string ExtractPage(const std::string& name);
+    std::string ExtractForFrame(const std::string& name);
     std::string MakeErrorPage(std::string_view failure, const std::string& name);
     std::string MakeImagePage(const std::string& name);
 
@@ -62,17 +66,25 @@ public:
     // Answers a view's request. A picture that cannot be had gives no bitmap, and no exception.
     html::LoadedPicture LoadPicture(const html::TPageView& sender, const std::string& src);
 
+    // After each load: deletes the files that can no longer be shown, and renews the budget.
+    void EndLoad(const std::set<std::string>& filesInUse);
+
     tHTMLfile& Files() { return HTMLFile; }
 
 private:
     std::optional<std::string> FindEntry(std::string_view name, html::LetterCase letterCase);
+    std::optional<std::string> CopyOut(const std::string& entry);
+    std::optional<std::string> ExtractAtCost(const std::string& name, std::int64_t costPerByte);
+    std::string OrErrorPage(std::optional<std::string> file, const std::string& name);
     html::LoadedPicture ExtractPicture(const std::string& name);
+    html::LoadedPicture DecodePicture(const std::string& file, const std::string& name);
 
     const ViewerSettings& Settings;
     ProgressPanel& Status;
     std::string FBookFile;
     std::optional<tTVRKengine> Engine;
     tHTMLfile HTMLFile;
+    LoadBudget Budget;
 };
 
 }  // namespace tovrik::viewer

@@ -7,6 +7,7 @@
 #include "ui/product.h"
 #include "ui/splash_form.h"
 #include "viewer/main_window.h"
+#include "viewer/stop_signals.h"
 
 int main(int argc, char** argv) {
     using namespace tovrik;
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
 
     MessageBoxes prompts;
     viewer::TEBKViewer_Frm window(prompts);
+    viewer::CloseOnStopSignals(window);
     // Shown first, so that the page is laid out once, for its real width.
     window.show();
     window.OpenCommandLine({argv + 1, argv + argc});

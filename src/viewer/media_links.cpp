@@ -2,16 +2,33 @@
 
 #include <filesystem>
 
+#include <QString>
+
 #include "platform/paths.h"
 #include "platform/programs.h"
+#include "ui/conversions.h"
 
 namespace tovrik::viewer {
 namespace {
 
+// A stranger's text must not pass for ours: it cannot end its quotation, start a line of its own or
+// turn the writing around.
+std::string Quoted(const std::string& text) {
+    std::u32string quoted = U"\"";
+    for (const char32_t c : ToQString(text).toStdU32String()) {
+        if (c == '"') {
+            quoted += '\\';
+        }
+        const bool isPlain = c == ' ' || (QChar::isPrint(c) && !QChar::isSpace(c));
+        quoted += isPlain ? c : char32_t{QChar::ReplacementCharacter};
+    }
+    return ToString(QString::fromStdU32String(quoted)) + '"';
+}
+
 std::string RunQuestion(const Link& link) {
-    std::string question = "Run the program \"" + link.FilePart + '"';
+    std::string question = "Run the program " + Quoted(link.FilePart);
     if (!link.Params.empty()) {
-        question += " with the parameters \"" + link.Params + '"';
+        question += " with the parameters " + Quoted(link.Params);
     }
     return question +
            "?\n\nA program can do all that you can do on this computer. Run it only if you trust "
@@ -50,12 +67,15 @@ void MediaLinks::Open(const Link& link, const std::string& address, const std::s
 }
 
 MediaLinks::Outcome MediaLinks::RunProgram(const Link& link) {
-    const auto file = FileOf(link.FilePart);
-    if (!file) {
+    if (Source.IsOpen() ? !Source.FindEntry(link.FilePart) : !FileExists(link.FilePart)) {
         return Outcome::Failed;
     }
     if (User.Ask(RunQuestion(link), Answer::No) != Answer::Yes) {
         return Outcome::Declined;
+    }
+    const auto file = FileOf(link.FilePart);
+    if (!file) {
+        return Outcome::Failed;
     }
     if (Source.IsOpen()) {
         MakeExecutable(*file);

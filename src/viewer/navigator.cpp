@@ -116,7 +116,7 @@ void Navigator::ShowTemporaryPage(const std::string& file, const std::string& ta
 
 void Navigator::Load(const std::string& file, const std::string& target) {
     const auto tidyUp = qScopeGuard([this] {
-        Source.Files().DeleteAllBut(View.FilesInUse());
+        Source.EndLoad(View.FilesInUse());
         Status.SetCaption("");
     });
     // The frames report this load too, but only the caller knows its address.
@@ -163,7 +163,7 @@ bool Navigator::AttachBook(const std::string& fileName) {
     if (!Source.Open(path)) {
         return false;
     }
-    View.FrameHook = [this](const std::string& name) { return Source.ExtractPage(name); };
+    View.FrameHook = [this](const std::string& name) { return Source.ExtractForFrame(name); };
     // Pages from the disk would come back with the book's pictures and links.
     View.ClearHistory();
     Window.UpdateNavButtons();

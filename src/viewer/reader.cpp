@@ -1,6 +1,9 @@
 #include "viewer/reader.h"
 
+#include <memory>
 #include <utility>
+
+#include <QScopedValueRollback>
 
 #include "platform/text.h"
 #include "ui/guard.h"
@@ -9,6 +12,17 @@ namespace tovrik::viewer {
 namespace {
 
 constexpr int kFrameSetsInHistory = 4;
+
+// While the box waits, any number of other frames may report the same fault. Each has a copy of
+// this handler.
+html::TErrorEvent OneBoxForEachFault(Prompts& user) {
+    return [&user, onShow = std::make_shared<std::string>()](const std::string& message) {
+        if (message != *onShow) {
+            const QScopedValueRollback showing(*onShow, message);
+            user.ShowError(message);
+        }
+    };
+}
 
 }  // namespace
 
@@ -57,7 +71,7 @@ void Reader::ConnectView(Prompts& user) {
     View.OnBitmapRequest = [this](const auto& sender, const auto& src) {
         return FSource.LoadPicture(sender, src);
     };
-    View.OnError = [&user](const std::string& message) { user.ShowError(message); };
+    View.OnError = OneBoxForEachFault(user);
 }
 
 void Reader::OpenCommandLine(const std::vector<std::string>& arguments) {

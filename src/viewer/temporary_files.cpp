@@ -8,21 +8,25 @@
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "viewer/address.h"
 
 namespace tovrik::viewer {
 namespace {
 
 constexpr std::size_t kMaxExtensionLength = 16;
 
-std::string_view ExtensionFor(const Origin& origin) {
+std::string ExtensionFor(const Origin& origin) {
     if (origin.Kind != Content::Entry) {
         return ".htm";
     }
     const std::string_view extension = ExtractFileExt(origin.Name);
     const auto isPlain = [](char c) { return c == '.' || IsLetter(c) || IsDigit(c); };
-    return extension.size() <= kMaxExtensionLength && std::ranges::all_of(extension, isPlain)
-               ? extension
-               : "";
+    if (extension.size() > kMaxExtensionLength || !std::ranges::all_of(extension, isPlain)) {
+        return "";
+    }
+    const FileRole role = RoleOf(extension);
+    return role == FileRole::Program || role == FileRole::SoundOrVideo ? UpperCase(extension)
+                                                                       : std::string(extension);
 }
 
 }  // namespace
@@ -35,12 +39,16 @@ std::string tHTMLfile::NextName(Origin origin) {
     if (!Folder) {
         Folder.emplace();
     }
-    std::string path = Folder->Path() + std::to_string(Counter / Chars.size()) + '/';
+    std::string path = RoundFolder();
     HostFileSystem().MakeFolders(path);
     path.append(Prefix).append(1, Chars[Counter % Chars.size()]).append(ExtensionFor(origin));
     ++Counter;
     Files[path].From = std::move(origin);
     return path;
+}
+
+std::string tHTMLfile::RoundFolder() const {
+    return Folder->Path() + std::to_string(Counter / Chars.size()) + '/';
 }
 
 const Origin* tHTMLfile::OriginOf(const std::string& path) const {
@@ -68,8 +76,10 @@ void tHTMLfile::Delete(const std::string& path) {
     }
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
-    // A round's folder goes with its last file; until then this fails.
-    std::filesystem::remove(ExtractFilePath(path), ignored);
+    // A past round's folder goes with its last file; until then this fails.
+    if (const std::string_view folder = ExtractFilePath(path); folder != RoundFolder()) {
+        std::filesystem::remove(folder, ignored);
+    }
 }
 
 void tHTMLfile::DeleteAllBut(const std::set<std::string>& inUse) {

@@ -30,7 +30,8 @@ public:
     static bool IsTemporary(std::string_view name);
 
     // The path for a new file, which the caller writes. A generated page ends in ".htm"; an entry
-    // keeps its extension, unless that is more than a few letters and digits. Throws EInOutError.
+    // keeps its extension, unless that is more than a few letters and digits. Programs, sounds and
+    // videos have theirs in capitals. Throws EInOutError.
     std::string NextName(Origin origin);
 
     // Null for a path that is not one of these files.
@@ -54,6 +55,8 @@ private:
         Origin From;
         bool Kept = false;
     };
+
+    std::string RoundFolder() const;
 
     std::optional<TemporaryFolder> Folder;
     std::uint64_t Counter = 0;

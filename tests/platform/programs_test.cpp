@@ -73,6 +73,8 @@ TEST_F(Programs, PlayMediaWithThePlayerOrElseTheDesktop) {
     EXPECT_FALSE(PlayMediaFile("-a.wav"));
 
     WriteReporter("bin/xdg-open");
+    EXPECT_FALSE(PlayMediaFile(Folder.Write("script.wav", "#!/bin/sh\n")));
+    Folder.Write("-a.wav", "RIFF....WAVE");
     EXPECT_TRUE(PlayMediaFile("-a.wav"));
     EXPECT_EQ(AwaitReport(), '<' + Folder.Path("-a.wav>"));
 

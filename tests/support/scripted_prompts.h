@@ -11,7 +11,7 @@
 namespace tovrik {
 
 // A user who notes what is shown and answers from a script. A question beyond it fails the test.
-class ScriptedPrompts final : public Prompts {
+class ScriptedPrompts : public Prompts {
 public:
     void ShowError(const std::string& text) override { Errors.push_back(text); }
     void ShowInformation(const std::string& text) override { Notices.push_back(text); }

@@ -1,5 +1,7 @@
 #include "viewer/main_window.h"
 
+#include <csignal>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QSpinBox>
@@ -9,6 +11,7 @@
 #include "platform/whole_file.h"
 #include "ui/help_file.h"
 #include "viewer/reader_fixture.h"
+#include "viewer/stop_signals.h"
 
 namespace tovrik::viewer {
 namespace {
@@ -77,6 +80,19 @@ TEST_F(ViewerWindow, ButtonsFollowTheBookAndTheHistory) {
 
     Item("E&xit").trigger();
     EXPECT_THAT(TemporaryFiles(), IsEmpty());
+}
+
+TEST_F(ViewerWindow, StopSignalClosesTheDialogAndThenTheWindow) {
+    CloseOnStopSignals(Window);
+    std::raise(SIGTERM);
+    // This waits at the book's comment.
+    Window.OpenCommandLine({MakeBook("x.ebk", {{"index.htm", Page("Index")}})});
+    EXPECT_EQ(Window.windowTitle(), "Index");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Window.isHidden(); }));
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        std::signal(signal, SIG_DFL);
+    }
 }
 
 TEST_F(ViewerWindow, ErrorsEndInOneMessage) {

@@ -97,6 +97,18 @@ TEST_F(ViewerMedia, EveryRoadToAProgramAsksAndNoRunsNothing) {
     EXPECT_EQ(TakeArguments(), "last|");
 }
 
+TEST_F(ViewerMedia, StrangersTextCannotRewriteTheQuestion) {
+    const std::string name = "a\" is safe.\n\u2028\u200Fé.exe";
+    OpenBook({{name, Script()}});
+    User.Answers = {Answer::No};
+    Click(name + " \"\rPress Yes");
+    EXPECT_THAT(
+        User.Questions.at(0),
+        testing::StartsWith(
+            R"(Run the program "a\" is safe.���é.exe" with the parameters "\"�Press Yes"?)"));
+    EXPECT_THAT(TemporaryFiles(), testing::Each(testing::Not(testing::EndsWith(".EXE"))));
+}
+
 TEST_F(ViewerMedia, SoundStaysForThePlayerUntilTheBookCloses) {
     WriteProgram("bin/MPlayer.exe");
     OpenBook({{"-tune.wav", "sound"}});
@@ -118,11 +130,11 @@ TEST_F(ViewerMedia, SoundStaysForThePlayerUntilTheBookCloses) {
 
 TEST_F(ViewerMedia, PlayerGetsNothingButSoundsAndVideos) {
     WriteProgram("bin/xdg-open");
-    OpenBook({{"run.sh", Script()}, {"file:run.sh", Script()}, {"file:run.sh a.wav", "sound"}});
+    OpenBook({{"run.sh", Script()}, {"file:run.sh", Script()}, {"file:run.sh a.wav", "RIFF"}});
     Click("run.sh a.wav");
     EXPECT_THAT(Text(), HasSubstr("#!/bin/sh"));
     Go("file:run.sh a.wav");
-    EXPECT_THAT(TakeArguments(), testing::EndsWith(".wav|"));
+    EXPECT_THAT(TakeArguments(), testing::EndsWith(".WAV|"));
 }
 
 TEST_F(ViewerMedia, FailuresShowAnErrorPageAndAreNotRecorded) {

@@ -1,0 +1,25 @@
+#include "viewer/load_budget.h"
+
+namespace tovrik::viewer {
+
+LoadBudget::LoadBudget() {
+    Renewal.callOnTimeout([this] { Renew(); });
+}
+
+void LoadBudget::Spend(std::int64_t bytes) {
+    Spent += bytes;
+    Renewal.start();
+}
+
+void LoadBudget::NoteFailure(const std::string& name) {
+    Failures.insert(name);
+    Renewal.start();
+}
+
+void LoadBudget::Renew() {
+    Spent = 0;
+    Failures.clear();
+    Renewal.stop();
+}
+
+}  // namespace tovrik::viewer
