@@ -4,6 +4,8 @@ scratch=$(mktemp -d -t 'Tovrik System XXXXXX')
 export HOME=$scratch XDG_RUNTIME_DIR=$scratch TMPDIR=$scratch/tmp
 mkdir "$TMPDIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# This desktop has no message bus, and libdbus leaks when it is left to search for one.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 leave_desktop() {
     local running
