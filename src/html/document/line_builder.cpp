@@ -35,11 +35,17 @@ int LineBuilder::FitLineChars(LineRec& line) {
         if (image.Pos != LeadingFloatsEnd || !image.Floats()) {
             break;
         }
+        // One that has no room beside the floats before it opens the next line. Placed here as
+        // well, it would leave a band behind for a picture that is not there.
+        const Coord needed = image.Box.Width + image.HSpace;
+        if (needed > room && image.Pos > line.Start) {
+            return image.Pos;
+        }
         ++LeadingFloatsEnd;
         image.PlaceFloat(Indents, y);
         image.Corner.Y = line.Top;
         line.LineDrawHeight = std::max(line.LineDrawHeight, image.Box.Height);
-        room -= image.Box.Width + image.HSpace;
+        room -= needed;
         if (room < 0) {
             return image.Pos;
         }

@@ -58,6 +58,21 @@ TEST(Tables, PlaceCellsByPaddingSpacingAndAlignment) {
     EXPECT_EQ(TestPage("<table><tr><td>a<tr></table>").Extent.Height, 24 + 4 + 3);
 }
 
+// A column is as narrow as its cells' content allows: the widest word with the list indent and the
+// floats beside it, a preformatted line cut to 500, or the width that a nested table asks for.
+TEST(Tables, ColumnsShrinkNoFurtherThanTheirContent) {
+    ExpectLayouts({
+        {"<table><td><ul><ul><li>aaa bbb</ul></ul><td>c</table>", 100,
+         "[aaa ]@74,20 [bbb]@74,40 [c]@108,30"},
+        {"<table><td><img src=p9x100 align=left>a<td>b</table>", 600,
+         "<p9x100>@4,4 9x100 [a]@18,20 [b]@32,60"},
+        {"<table><td>a<td><table width=200><td>b</table></table>c", 100,
+         "[a]@4,23 [b]@22,24 [c]@0,50"},
+    });
+    const TestPage pre("<table><td><pre>" + Repeat("x", 80) + "</pre></table>", 300);
+    EXPECT_EQ(pre.Extent.Width, 3 + 500 + 4);
+}
+
 TEST(Tables, SpansTakeTheirRowsAndColumns) {
     ExpectLayouts({
         {"<table><td rowspan=5><img src=p9x100><td>a<tr><td>b</table>", 600,

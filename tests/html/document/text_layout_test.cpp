@@ -74,6 +74,14 @@ TEST(TextLayout, TextFlowsAroundFloats) {
          "<p30x19>@50,0 30x19 [aa ]@0,16 [bb cc]@0,36"},
         {"<img src=p10x9 align=left><img src=p20x9 align=left>a", 600,
          "<p10x9>@0,0 10x9 <p20x9>@15,0 20x9 [a]@40,16"},
+        // One without room beside the others is placed once, and reserves one band.
+        {"<img src=p40x9 align=left><img src=p40x9 align=left>a", 60,
+         "<p40x9>@0,0 40x9 <p40x9>@45,0 40x9 [a]@90,16"},
+        // Lines centre and flush right between the floats.
+        {"<img src=p100x30 align=right><center>aaaa</center>", 300,
+         "<p100x30>@200,0 100x30 [aaaa]@77,16"},
+        {"<img src=p100x30 align=left><p align=right>aaa", 300,
+         "<p100x30>@0,0 100x30 [aaa]@270,30"},
         // After text a float waits for the next line.
         {"aa<img src=p30x9 align=left> bb cc", 60,
          "[aa]@0,16 <p30x9>@0,20 30x9 [ bb ]@20,16 [cc]@35,36"},
