@@ -68,35 +68,51 @@ std::string_view tLZWEncodeState::TakeOutput() {
 // the same path here, and the only branch is the rare collision.
 std::string_view tLZWEncodeState::Match(std::string_view block) {
     constexpr std::size_t kProbeStep = 4661;  // odd, so every slot comes round
+    // Only the byte is hashed, because that need not wait for the previous look-up.
+    static constexpr auto kByteHashes = [] {
+        std::array<std::uint16_t, 256> hashes{};
+        for (unsigned byte = 0; byte < hashes.size(); ++byte) {
+            hashes[byte] = static_cast<std::uint16_t>(byte * 0x9E3779B1U >> (32 - kHashBits));
+        }
+        return hashes;
+    }();
 
     const unsigned widthLimit = 1U << Width;
     unsigned prefix = *Prefix;
     unsigned nextFree = NextFreeCode;
-    std::size_t used = 0;
-    while (used < block.size() && nextFree <= widthLimit) {
-        const unsigned byte = static_cast<unsigned char>(block[used++]);
-        const std::uint32_t entry = prefix << 8 | byte;
-        // Code 0 stands for an empty slot. Making it match lets one comparison end the search.
-        Entries[0] = Entries[nextFree] = entry;
+    const auto* next = reinterpret_cast<const unsigned char*>(block.data());
+    const auto* const end = next + block.size();
+    while (next != end && nextFree <= widthLimit) {
+        // Each byte adds one entry at most, so none of these can outgrow the width.
+        const auto* const stop =
+            next + std::min<std::size_t>(end - next, widthLimit + 1 - nextFree);
+        while (next != stop) {
+            const unsigned byte = *next++;
+            const std::uint32_t entry = prefix << 8 | byte;
+            // A slot holds its code XOR its last byte, and an empty one 0: so the look-up gives
+            // the next prefix at once, hit or miss. The entries of the single bytes, which no
+            // code has, catch the miss.
+            Entries[byte] = entry;
+            std::size_t slot = prefix ^ kByteHashes[byte];
+            unsigned found = Slots[slot] ^ byte;
+            while (Entries[found] != entry)
+                [[unlikely]] {
+                    slot = (slot + kProbeStep) % Slots.size();
+                    found = Slots[slot] ^ byte;
+                }
 
-        // Only the byte is hashed, because that need not wait for the previous look-up.
-        std::size_t slot = prefix ^ (byte * 0x9E3779B1U >> (32 - kHashBits));
-        unsigned found = Slots[slot];
-        while (Entries[found] != entry)
-            [[unlikely]] {
-                slot = (slot + kProbeStep) % Slots.size();
-                found = Slots[slot];
-            }
-
-        const unsigned missed = found == 0 ? 1 : 0;
-        Slots[slot] = static_cast<std::uint16_t>(found | (nextFree & -missed));
-        nextFree += missed;
-        // Every code in the table is greater than every byte.
-        prefix = std::max(found, byte);
+            // Only now, so that the search cannot take the entry to come for a code.
+            Entries[nextFree] = entry;
+            const unsigned missed = found < kClearCode ? 1 : 0;
+            Slots[slot] =
+                static_cast<std::uint16_t>((found ^ byte) | ((nextFree ^ byte) & -missed));
+            nextFree += missed;
+            prefix = found;
+        }
     }
     Prefix = prefix;
     NextFreeCode = nextFree;
-    return block.substr(used);
+    return block.substr(next - reinterpret_cast<const unsigned char*>(block.data()));
 }
 
 void tLZWEncodeState::WriteCodes(unsigned firstEntry) {
@@ -122,6 +138,8 @@ void tLZWEncodeState::ClearDictionary() {
     Writer.Put(kClearCode, Width);
     Width = kMinCodeWidth;
     Slots.fill(0);
+    // A collision may try any place that a code XOR two bytes can reach. Only live codes match.
+    std::fill(Entries.begin() + kClearCode, Entries.end(), kNoEntry);
     NextFreeCode = kFirstFreeCode;
 }
 

@@ -44,11 +44,12 @@ private:
     void ClearDictionary();
     void MakeRoom(std::size_t codes);
 
-    // An open-addressed table of codes; 0 is an empty slot.
+    // An open-addressed table of codes, each XOR the last byte of its string; 0 is an empty slot.
     std::array<std::uint16_t, 1 << kHashBits> Slots{};
     // For each code, its prefix's code and its last byte. The miss that finds the dictionary full
-    // takes the extra place.
-    std::array<std::uint32_t, kCodeLimit + 1> Entries{};
+    // takes place kCodeLimit; a code XOR a byte reaches no further than the places after it.
+    static constexpr std::uint32_t kNoEntry = ~std::uint32_t{0};
+    std::array<std::uint32_t, kCodeLimit + 256> Entries{};
     unsigned NextFreeCode = 0;
     unsigned Width = 0;
     // The code of the string matched so far; nothing before the first byte.
