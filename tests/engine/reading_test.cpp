@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -124,14 +125,24 @@ TEST_F(BookReading, ALaterSignatureWinsAndABrokenOneIsDamage) {
     }
 }
 
-TEST_F(BookReading, ABookCutAnywhereListsOnlyItsWholeRecords) {
-    const std::size_t firstEntryEnd = kKnownSignature.size() + kKnownStored.size();
-    for (std::size_t size = 0; size < kKnownBook.size(); ++size) {
-        tTVRKengine engine = Open(kKnownBook.substr(0, size));
-        const bool betweenRecords =
-            size == 0 || size == kKnownSignature.size() || size == firstEntryEnd;
-        EXPECT_EQ(engine.IsDamaged(), !betweenRecords) << size;
-        EXPECT_EQ(EntryNames(engine).size(), size < firstEntryEnd ? 0U : 1U) << size;
+TEST_F(BookReading, ABookCutAnywhereListsAndExtractsOnlyItsWholeRecords) {
+    const std::string book = kKnownBook + kKnownStored;
+    const std::vector<std::string> entries = {"pics\\A.txt", "index.htm", "pics\\A.txt"};
+    std::vector<std::size_t> ends = {kKnownSignature.size()};
+    for (const std::string* record : {&kKnownStored, &kKnownCompressed, &kKnownStored}) {
+        ends.push_back(ends.back() + record->size());
+    }
+    for (std::size_t size = 0; size <= book.size(); ++size) {
+        SCOPED_TRACE(size);
+        tTVRKengine engine = Open(book.substr(0, size), DirectoryOrder::AsInFile);
+        const auto whole =
+            static_cast<std::size_t>(std::ranges::upper_bound(ends, size) - ends.begin());
+        EXPECT_EQ(engine.IsDamaged(), size != 0 && !std::ranges::binary_search(ends, size));
+        EXPECT_EQ(engine.Signature().OwnerName, whole > 0 ? "Owner" : "");
+        const std::size_t listed = whole == 0 ? 0 : whole - 1;  // the first is the signature
+        EXPECT_EQ(EntryNames(engine), std::vector(entries.begin(), entries.begin() + listed));
+        EXPECT_EQ(Extracted(engine, "pics\\A.txt"), whole > 1 ? "abc" : "<-3>");
+        EXPECT_EQ(Extracted(engine, "index.htm"), whole > 2 ? kPage : "<-3>");
     }
 }
 
