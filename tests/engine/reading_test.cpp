@@ -258,7 +258,11 @@ TEST_F(BookReading, ShowsItsProgressWhenThatChanges) {
     Folder.Write("a.ebk", book);
     ChangeDirectory(Folder.Path());
     RecordingPanel panel;
-    const tTVRKengine engine("a.ebk", "a.$$$", DirectoryOrder::Sorted, &panel);
+    {
+        const tTVRKengine engine("a.ebk", "a.$$$", DirectoryOrder::Sorted, &panel);
+        EXPECT_TRUE(std::filesystem::exists("a.$$$"));
+    }
+    EXPECT_FALSE(std::filesystem::exists("a.$$$")) << "an output that received nothing stays";
     ASSERT_EQ(panel.Shown.size(), 16U);
     panel.Shown.erase(panel.Shown.begin() + 5, panel.Shown.end() - 2);
     EXPECT_THAT(panel.Shown,

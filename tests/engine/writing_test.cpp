@@ -115,6 +115,11 @@ TEST_F(BookWriting, ASignatureIsStoredWholeOrRefused) {
         EXPECT_EQ(engine.WriteSignature(), kOk);
         EXPECT_EQ(Open(Output()).Signature(), signature);
     }
+    {
+        tTVRKengine engine = NewBook();
+        ASSERT_EQ(engine.WriteSignature(), kOk);
+        EXPECT_EQ(Output().size(), kMinHeaderSize) << "a header alone, without blocks";
+    }
     const std::string tooLong(128, '#');
     for (const tSignatureBlock& signature : {tSignatureBlock{tooLong},
                                              {"", tooLong},
