@@ -1,6 +1,8 @@
 #include "platform/file_system.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iterator>
@@ -30,6 +32,41 @@ TEST(HostFiles, CreatingNeverEmptiesAnotherFile) {
         EXPECT_EQ(ReadWholeFile(folder.Path(name)), "new");
     }
     EXPECT_EQ(folder.Read("precious"), "content");
+}
+
+TEST(HostFiles, AFileThatAnotherProcessIsWritingIsNoLeftover) {
+    const ScratchFolder folder;
+    const std::string path = folder.Path("book");
+    int ready[2] = {};
+    int finish[2] = {};
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(finish), 0);
+    char signal = 0;
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        alarm(10);  // in case the test gives up on us
+        try {
+            const auto book = HostFileSystem().Create(path);
+            book->Write(0, "theirs");
+            if (write(ready[1], &signal, 1) == 1 && read(finish[0], &signal, 1) == 1) {
+                _exit(0);
+            }
+        } catch (const EInOutError&) {
+        }
+        _exit(1);
+    }
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    EXPECT_THROW(HostFileSystem().Create(path), EInOutError);
+    EXPECT_EQ(folder.Read("book"), "theirs");
+    ASSERT_EQ(write(finish[1], &signal, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(HostFileSystem().Create(path)->Status().Size, 0U) << "once its writer is gone";
+    for (const int end : {ready[0], ready[1], finish[0], finish[1]}) {
+        close(end);
+    }
 }
 
 TEST(HostFiles, APipeIsRefusedWithoutWaiting) {
