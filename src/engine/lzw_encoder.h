@@ -46,8 +46,9 @@ private:
 
     // An open-addressed table of codes, each XOR the last byte of its string; 0 is an empty slot.
     std::array<std::uint16_t, 1 << kHashBits> Slots{};
-    // For each code, its prefix's code and its last byte. The miss that finds the dictionary full
-    // takes place kCodeLimit; a code XOR a byte reaches no further than the places after it.
+    // For each code, its prefix's code and its last byte; below the codes, what a search is for.
+    // The miss that finds the dictionary full takes place kCodeLimit, and a code XOR a byte
+    // reaches no further than the places after it.
     static constexpr std::uint32_t kNoEntry = ~std::uint32_t{0};
     std::array<std::uint32_t, kCodeLimit + 256> Entries{};
     unsigned NextFreeCode = 0;
