@@ -28,14 +28,17 @@ std::size_t BookList::Include(const std::string& folder,
     const SourceFiles sources(State, Files);
     ItemMap picked;
     for (const std::string& fileName : fileNames) {
-        if (!sources.IsBookOrOutput(folder + fileName)) {
-            picked.try_emplace(picked.end(), ToEntryName(prefix + fileName), folder + fileName);
+        std::string name = ToEntryName(prefix + fileName);
+        const EntryNameLess::AnySpelling spelling{name};
+        if (!FItems.contains(spelling) && !picked.contains(spelling) &&
+            !sources.IsBookOrOutput(folder + fileName)) {
+            picked.try_emplace(std::move(name), folder + fileName);
         }
     }
-    const std::size_t before = FItems.size();
+    const std::size_t added = picked.size();
     FItems.merge(picked);
     State.Modified = true;
-    return FItems.size() - before;
+    return added;
 }
 
 std::size_t BookList::Exclude(const std::vector<std::string>& names) {

@@ -17,7 +17,7 @@ constexpr std::uint16_t kNoFlags = 0;
 
 struct Publisher::Plan {
     // Copied from the old book.
-    std::set<std::string, TextLess> Kept;
+    std::set<std::string, EntryNameLess> Kept;
     // Read from the disk.
     BookList::ItemMap Added;
 };

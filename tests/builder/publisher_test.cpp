@@ -75,6 +75,23 @@ TEST_F(PublisherTest, FreshenFindsEachEntrysOwnFile) {
     EXPECT_THAT(Statuses, testing::Contains("Freshening a.html"));
 }
 
+// A sorted directory shows one of them only.
+TEST_F(PublisherTest, NamesThatDifferOnlyInCaseAreEntriesOfTheirOwn) {
+    Settings.SortLists = false;
+    MakeBook({"a.htm", "A.htm", "b"});
+    EXPECT_TRUE(Freshen());
+    EXPECT_THAT(Entries(), ElementsAre("A.htm=old", "a.htm=old", "b=old"));
+
+    const auto state = OpenBook(Program, Book);
+    BookList list(*state, Files);
+    EXPECT_THAT(list.Names(), ElementsAre("A.htm", "a.htm", "b"));
+    WriteSource("A.HTM", "not newer");
+    EXPECT_EQ(list.Include(Folder.Path(), {"A.HTM"}), 0);
+    list.Exclude({"a.htm"});
+    EXPECT_TRUE(PublisherFor(*state).Publish(list));
+    EXPECT_THAT(Entries(), ElementsAre("A.htm=old", "b=old"));
+}
+
 TEST_F(PublisherTest, EachFreshenLeavesOneBackupAndThePermissions) {
     MakeBook({"a"});
     Files.Open(Book)->SetPermissions(0600);
