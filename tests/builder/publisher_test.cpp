@@ -150,9 +150,12 @@ TEST(BookCommentTest, CancelKeepsOnesOwnCommentButNotAnotherOwners) {
     EXPECT_THAT(modes, ElementsAre(CommentMode::Edit, CommentMode::Create));
 }
 
-// An update that keeps, changes and adds an entry, of a book that has a backup already.
+// An update that keeps, changes and adds an entry, or a freshen that keeps and changes one, of a
+// book that has a backup already.
 class FailingUpdateTest : public BuilderFixture {
 protected:
+    enum class Command { Update, Freshen };
+
     void Start() {
         State.reset();
         MakeBook({"changed", "kept"});
@@ -162,14 +165,19 @@ protected:
         WriteSource("added", "new");
         WriteSource("changed", "new", kIn2020);
         State = OpenBook(Program, Book);
-        List.emplace(*State, Files);
-        List->Include(Folder.Path(), {"added"});
+        if (Run == Command::Update) {
+            List.emplace(*State, Files);
+            List->Include(Folder.Path(), {"added"});
+        }
         User.Errors.clear();
     }
 
     bool Publish() {
         bool published = false;
-        RunGuarded(User, [&] { published = PublisherFor(*State).Publish(*List); });
+        RunGuarded(User, [&] {
+            Publisher publisher = PublisherFor(*State);
+            published = Run == Command::Update ? publisher.Publish(*List) : publisher.Freshen();
+        });
         return published;
     }
 
@@ -182,7 +190,11 @@ protected:
     }
 
     void ExpectReplaced() const {
-        EXPECT_THAT(Entries(), ElementsAre("kept=old", "added=new", "changed=new"));
+        if (Run == Command::Update) {
+            EXPECT_THAT(Entries(), ElementsAre("kept=old", "added=new", "changed=new"));
+        } else {
+            EXPECT_THAT(Entries(), ElementsAre("kept=old", "changed=new"));
+        }
         EXPECT_EQ(Folder.Read("Guide.~qz"), OldBook);
     }
 
@@ -195,39 +207,47 @@ protected:
         };
     }
 
+    Command Run = Command::Update;
     std::string OldBook;
     std::unique_ptr<tFormstate> State;
     std::optional<BookList> List;
 };
 
 TEST_F(FailingUpdateTest, WhicheverOperationFailsThereIsAWholeBookAndAReport) {
-    int unreported = 0;
-    int operation = 0;
-    for (;; ++operation) {
-        SCOPED_TRACE(operation);
-        Start();
-        Files.FailOperation(operation);
-        const bool published = Publish();
-        if (!Files.HasFailed()) {
-            break;
+    for (const Command command : {Command::Update, Command::Freshen}) {
+        SCOPED_TRACE(command == Command::Update ? "Update" : "Freshen");
+        Run = command;
+        int unreported = 0;
+        int operation = 0;
+        for (;; ++operation) {
+            SCOPED_TRACE(operation);
+            Start();
+            Files.FailOperation(operation);
+            const bool published = Publish();
+            if (!Files.HasFailed()) {
+                break;
+            }
+            unreported += User.Errors.empty() ? 1 : 0;
+            if (!published) {
+                ExpectUntouched();
+                EXPECT_EQ(State->Modified, command == Command::Update);
+                EXPECT_TRUE(Publish());
+            }
+            ExpectReplaced();
         }
-        unreported += User.Errors.empty() ? 1 : 0;
-        if (!published) {
-            ExpectUntouched();
-            EXPECT_TRUE(State->Modified);
-            EXPECT_TRUE(Publish());
-        }
-        ExpectReplaced();
+        Files.StopFailing();
+        EXPECT_GT(operation, 20);
+        // The link and the last rename each have a second way, which made up for them.
+        EXPECT_EQ(unreported, 2);
     }
-    Files.StopFailing();
-    EXPECT_GT(operation, 20);
-    // The link and the last rename each have a second way, which made up for them.
-    EXPECT_EQ(unreported, 2);
 }
 
 TEST_F(FailingUpdateTest, WhereverTheProgramDiesTheNameHoldsAWholeBook) {
-    for (const std::set<std::string_view>& refused :
-         {std::set<std::string_view>{}, {"Link", "Rename"}}) {
+    for (const auto& [command, refused] :
+         {std::pair{Command::Update, std::set<std::string_view>{}},
+          std::pair{Command::Update, std::set<std::string_view>{"Link", "Rename"}},
+          std::pair{Command::Freshen, std::set<std::string_view>{}}}) {
+        Run = command;
         bool died = true;
         for (int operation = 0; died; ++operation) {
             SCOPED_TRACE(operation);
