@@ -40,6 +40,7 @@ constexpr int kLayoutWidth = 760;
 constexpr QSize kWindow{800, 600};
 constexpr int kRounds = 7;
 constexpr int kScrolledLines = 100;
+constexpr int kRepaints = 10;
 constexpr std::size_t kLongPageBytes = 5'000'000;
 
 constexpr std::string_view kParagraph =
@@ -234,12 +235,48 @@ private:
         }
     }
 
-    // Presses Down and lets the window repaint, as often as it takes to move on by a few screens.
+    // What is timed of a run on a window. `SetUp` brings the window to its starting place, and
+    // the paints that it causes are done before the clock starts.
+    struct WindowRun {
+        std::function<void()> SetUp;
+        std::function<void()> Work;
+    };
+
+    static double TimeRun(const WindowRun& run) {
+        run.SetUp();
+        QCoreApplication::processEvents();
+        return Milliseconds(run.Work);
+    }
+
+    static Comparison CompareRuns(const WindowRun& first, const WindowRun& second) {
+        Comparison best;
+        for (int round = 0; round < kRounds; ++round) {
+            best.First = std::min(best.First, TimeRun(first));
+            best.Second = std::min(best.Second, TimeRun(second));
+        }
+        return best;
+    }
+
+    // Presses Down and lets the window repaint what has come into sight, as often as it takes to
+    // move on by a few screens.
     static void ScrollDown(QWidget& view) {
         for (int line = 0; line < kScrolledLines; ++line) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
             QCoreApplication::sendEvent(&view, &press);
             QCoreApplication::processEvents();
+        }
+    }
+
+    static void Repaint(QWidget& surface) {
+        for (int count = 0; count < kRepaints; ++count) {
+            surface.repaint();
+        }
+    }
+
+    // A figure means nothing if the window did not go where it was sent.
+    static void Expect(bool moved, const char* what) {
+        if (!moved) {
+            throw std::runtime_error(std::string("The bench did not scroll ") + what);
         }
     }
 
@@ -249,14 +286,20 @@ private:
         QCoreApplication::processEvents();
     }
 
+    // Each line costs one key and the paint of the strip that comes into sight; a repaint is of
+    // the whole 800 by 600 window.
     void MeasureScrolling() {
         const std::string& longest = *std::ranges::max_element(Sources, {}, &std::string::size);
         TPageView view;
         Show(view);
         view.LoadFromBuffer(longest);
+        QWidget& panel = *view.findChild<TPaintPanel*>();
         const auto scrollFrom = [&view](int step) {
-            view.SetScrollPos(step);
-            ScrollDown(view);
+            return WindowRun{[&view, step] { view.SetScrollPos(step); },
+                             [&view, step] {
+                                 ScrollDown(view);
+                                 Expect(view.ScrollPos() == step + kScrolledLines, "the view");
+                             }};
         };
 
         RichText document(longest);
@@ -264,21 +307,56 @@ private:
         browser.setDocument(&document);
         Show(browser);
         document.documentLayout()->documentSize();
-        browser.verticalScrollBar()->setSingleStep(kLineStep);
-        const Comparison times = Compare([&] { scrollFrom(0); },
-                                         [&] {
-                                             browser.verticalScrollBar()->setValue(0);
-                                             ScrollDown(browser);
-                                         });
-        Report("scroll_line_ms", times.First / kScrolledLines);
-        Report("scroll_line_qt_ms", times.Second / kScrolledLines);
-        Report("scroll_ratio", times.Ratio());
+        QScrollBar& bar = *browser.verticalScrollBar();
+        bar.setSingleStep(kLineStep);
+        const WindowRun browserScroll{[&bar] { bar.setValue(0); },
+                                      [&] {
+                                          ScrollDown(browser);
+                                          Expect(bar.value() == kScrolledLines * kLineStep,
+                                                 "Qt's browser");
+                                      }};
+        Expect(bar.maximum() >= kScrolledLines * kLineStep, "Qt's browser far enough");
+
+        const Comparison lines = CompareRuns(scrollFrom(0), browserScroll);
+        Report("scroll_line_ms", lines.First / kScrolledLines);
+        Report("scroll_line_qt_ms", lines.Second / kScrolledLines);
+        Report("scroll_ratio", lines.Ratio());
+        const Comparison repaints =
+            CompareRuns({[] {}, [&panel] { Repaint(panel); }},
+                        {[] {}, [&browser] { Repaint(*browser.viewport()); }});
+        Report("repaint_ms", repaints.First / kRepaints);
+        Report("repaint_qt_ms", repaints.Second / kRepaints);
+        Report("repaint_ratio", repaints.Ratio());
 
         view.LoadFromBuffer(MakePage(kPatterns[0], kLongPageBytes / kParagraph.size()));
         view.SetScrollPos(std::numeric_limits<int>::max());
         const int nearEnd = view.ScrollPos() - kScrolledLines;
-        Report("scroll_at_end",
-               Compare([&] { scrollFrom(0); }, [&] { scrollFrom(nearEnd); }).Ratio());
+        Report("scroll_at_end", CompareRuns(scrollFrom(0), scrollFrom(nearEnd)).Ratio());
+        const auto repaintFrom = [&](int step) {
+            return WindowRun{[&view, step] { view.SetScrollPos(step); },
+                             [&panel] { Repaint(panel); }};
+        };
+        Report("repaint_at_end", CompareRuns(repaintFrom(0), repaintFrom(nearEnd)).Ratio());
+        MeasureResizing(view, nearEnd);
+    }
+
+    // At the end of the long page. A new height only places the bars; a new width lays it out.
+    void MeasureResizing(TPageView& view, int step) {
+        const auto resizing = [&view, step](QSize other) {
+            return WindowRun{[&view, step] {
+                                 view.resize(kWindow);
+                                 view.SetScrollPos(step);
+                             },
+                             [&view, other] {
+                                 view.resize(other);
+                                 QCoreApplication::processEvents();
+                             }};
+        };
+        const Comparison times =
+            CompareRuns(resizing(kWindow - QSize(0, 100)), resizing(kWindow - QSize(400, 0)));
+        Expect(view.ScrollPos() > step, "the view on when its lines grew more");
+        Report("resize_height_ms", times.First);
+        Report("resize_width_ms", times.Second);
     }
 
     void Report(const std::string& name, double value) {
