@@ -262,8 +262,9 @@ void Viewport::PaintDocument(QPainter& painter, const QRect& area) const {
 }
 
 void Viewport::paintEvent(QPaintEvent* /*event*/) {
+    // Like the page, the control keeps its light face under a dark desktop theme.
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    painter.fillRect(rect(), PageColor(clBtnFace));
     if (FShape.BorderStyle == TPageBorderStyle::htSingle ||
         (FShape.BorderStyle == TPageBorderStyle::htFocused && hasFocus())) {
         painter.setPen(PageColor(clBtnText));

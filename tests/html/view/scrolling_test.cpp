@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -142,6 +143,17 @@ TEST_F(PageViewScrolling, TheFrameShowsAsTheBorderStyleSays) {
     EXPECT_EQ(entered, 1);
     View->SetBorderStyle(TPageBorderStyle::htNone);
     EXPECT_FALSE(framed());
+
+    // Without the focus the frame blends into the control, which a dark theme does not darken.
+    const QPalette theme = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::white, Qt::black, Qt::black, Qt::black, Qt::black,
+                                      Qt::white, Qt::white, Qt::black, Qt::black));
+    View->SetBorderStyle(TPageBorderStyle::htFocused);
+    Neighbour.setFocus();
+    RunEvents();
+    const QImage unfocused = View->grab().toImage();
+    QApplication::setPalette(theme);
+    EXPECT_EQ(unfocused.pixelColor(399, 299), QColor(0xC0, 0xC0, 0xC0));
 }
 
 }  // namespace
