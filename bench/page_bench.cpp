@@ -273,11 +273,33 @@ private:
         }
     }
 
-    // A figure means nothing if the window did not go where it was sent.
-    static void Expect(bool moved, const char* what) {
-        if (!moved) {
-            throw std::runtime_error(std::string("The bench did not scroll ") + what);
+    // A figure means nothing if the window did not do what it was timed for.
+    static void Expect(bool done, const char* failure) {
+        if (!done) {
+            throw std::runtime_error(std::string("No figures: ") + failure);
         }
+    }
+
+    // The panel has no meta-object of its own, so findChild cannot tell it from other widgets.
+    static QWidget& PanelOf(const TPageView& view) {
+        for (QWidget* child : view.findChildren<QWidget*>()) {
+            if (dynamic_cast<TPaintPanel*>(child) != nullptr) {
+                return *child;
+            }
+        }
+        throw std::runtime_error("The page control has no paint panel");
+    }
+
+    // Black text on the page's grey, not one colour only.
+    static bool ShowsText(QWidget& panel) {
+        const QImage shot = panel.grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                dark += qGray(shot.pixel(x, y)) < 64 ? 1 : 0;
+            }
+        }
+        return dark > shot.width() * shot.height() / 100;
     }
 
     static void Show(QWidget& view) {
@@ -293,12 +315,14 @@ private:
         TPageView view;
         Show(view);
         view.LoadFromBuffer(longest);
-        QWidget& panel = *view.findChild<TPaintPanel*>();
+        QWidget& panel = PanelOf(view);
+        Expect(ShowsText(panel), "the page is blank");
         const auto scrollFrom = [&view](int step) {
             return WindowRun{[&view, step] { view.SetScrollPos(step); },
                              [&view, step] {
                                  ScrollDown(view);
-                                 Expect(view.ScrollPos() == step + kScrolledLines, "the view");
+                                 Expect(view.ScrollPos() == step + kScrolledLines,
+                                        "the view has not scrolled");
                              }};
         };
 
@@ -313,9 +337,10 @@ private:
                                       [&] {
                                           ScrollDown(browser);
                                           Expect(bar.value() == kScrolledLines * kLineStep,
-                                                 "Qt's browser");
+                                                 "Qt's browser has not scrolled");
                                       }};
-        Expect(bar.maximum() >= kScrolledLines * kLineStep, "Qt's browser far enough");
+        Expect(bar.maximum() >= kScrolledLines * kLineStep,
+               "the page is too short for Qt's browser to scroll");
 
         const Comparison lines = CompareRuns(scrollFrom(0), browserScroll);
         Report("scroll_line_ms", lines.First / kScrolledLines);
@@ -354,7 +379,7 @@ private:
         };
         const Comparison times =
             CompareRuns(resizing(kWindow - QSize(0, 100)), resizing(kWindow - QSize(400, 0)));
-        Expect(view.ScrollPos() > step, "the view on when its lines grew more");
+        Expect(view.ScrollPos() > step, "a narrower view has not laid the page out again");
         Report("resize_height_ms", times.First);
         Report("resize_width_ms", times.Second);
     }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -51,6 +52,29 @@ TEST_F(FrameLinks, GoToTheirTargets) {
         ClickLink(Viewer(1));
         EXPECT_EQ(Titles(), c.Titles) << c.TopHead << c.Link;
     }
+}
+
+TEST_F(FrameLinks, TheAreasOfAnImageMapHaveTheirOwnTargets) {
+    ASSERT_TRUE(QImage(140, 80, QImage::Format_RGB32).save(Folder.Path("buttons.png").c_str()));
+    Page("main.htm");
+    Page("next.html");
+    Page("frm_next.html");
+    Folder.Write("menu.htm", R"(<title>menu.htm</title><img src=buttons.png usemap="#buttons">
+        <map name=buttons>
+        <area shape=poly coords="0,0,139,0,139,39,0,39" href=frm_next.html target="_top">
+        <area shape=rect coords="0,40,139,79" href=next.html target=main></map>)");
+    const auto click = [&](QPoint point) {
+        Open(R"(<frameset cols="172,*"><frame src=menu.htm><frame src=main.htm name=main>)");
+        QApplication::processEvents();  // the areas lie where the picture was painted
+        const QPoint onMenu = Viewer(0).mapTo(&View, point);
+        QTest::mouseMove(View.windowHandle(), onMenu);
+        const QWidget* panel = QApplication::widgetAt(View.mapToGlobal(onMenu));
+        EXPECT_EQ(panel->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(View.windowHandle(), Qt::LeftButton, {}, onMenu);
+        return Titles();
+    };
+    EXPECT_THAT(click({40, 60}), ElementsAre("menu.htm", "next.html"));
+    EXPECT_THAT(click({40, 20}), ElementsAre("frm_next.html"));
 }
 
 TEST_F(FrameLinks, AViewerOutlivesTheClickThatEndsIt) {
