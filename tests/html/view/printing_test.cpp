@@ -71,6 +71,17 @@ TEST_F(PageViewPrinting, PrintingEndsWhateverThePageHolds) {
     const QStringList sheets = Print(1, 9999);
     EXPECT_LT(sheets.size(), 12);
     EXPECT_TRUE(sheets.last().contains("last"));
+
+    // Breaks that ask for a new page where one has just begun, and tables that each wait for one.
+    std::string nested = "<page><page>first<page><page>";
+    for (int depth = 0; depth < 5; ++depth) {
+        nested += NumberedPage(30) + "<table border><tr><td><img src=dot.png width=9 height=1200>";
+    }
+    View->LoadFromBuffer(nested + "<page>last");
+    const QStringList breaks = Print(1, 9999);
+    EXPECT_LT(breaks.size(), 40);
+    EXPECT_TRUE(breaks.first().contains("first"));
+    EXPECT_TRUE(breaks.last().contains("last"));
 }
 
 TEST_F(PageViewPrinting, APrinterThatFailsIsReported) {
