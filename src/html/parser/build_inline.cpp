@@ -46,6 +46,8 @@ void DocumentBuilder::HandleInlineTag(int level, TextKind kind) {
 }
 
 void DocumentBuilder::StartAnchor(int level) {
+    // Once for the tag: a tag may repeat HREF without end.
+    const TAttribute* target = Tokens.Attributes().Lookup(SymTarget);
     for (const TAttribute& attribute : Tokens.Attributes()) {
         if (attribute.AttrSym == SymName) {
             // All names in one block share its number. Of two equal names the first counts.
@@ -55,7 +57,7 @@ void DocumentBuilder::StartAnchor(int level) {
                 anchor = number;
             }
         } else if (attribute.AttrSym == SymHref) {
-            Style.OpenLink(attribute, Tokens.Attributes().Lookup(SymTarget));
+            Style.OpenLink(attribute, target);
             StartLink();
         }
     }

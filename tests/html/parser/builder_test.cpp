@@ -60,6 +60,12 @@ TEST(DocumentBuilder, ALinkKeepsTheTargetOfOneStillOpen) {
     EXPECT_EQ(page.Document.UrlAt({5, 40}), (TUrlTarget{"c", ""}));
 }
 
+// A tag that repeats HREF a million times takes no longer than a million tags would.
+TEST(DocumentBuilder, EveryHrefOfATagTakesTheTargetWrittenAfterIt) {
+    const TestPage page("<a" + Repeat(" href=a", 1'000'000) + " href=b target=t>x");
+    EXPECT_EQ(page.Document.UrlAt({5, 5}), (TUrlTarget{"b", "t"}));
+}
+
 TEST(DocumentBuilder, ACellEndsWhatIsOpenInIt) {
     ExpectLayouts({{"<table><td><ul><li>a<td>b</table>c", 600, "[a]@39,20 [b]@53,20 [c]@0,43"}});
 }
