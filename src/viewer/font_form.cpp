@@ -99,7 +99,8 @@ void TFontForm::ArrangeControls() {
     grid->addLayout(Labelled("&Link Color", hotSpotColorGrid), 2, 1);
     grid->addLayout(Labelled("&Background", BackListBox), 2, 2);
     grid->setRowStretch(0, 1);
-    FontListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Names are shown whole, however long.
+    FontListBox->setTextElideMode(Qt::ElideNone);
     BackListBox->setFixedHeight(fontColorGrid->sizeHint().height());
 
     auto* buttons = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #include "viewer/hist_form.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QStringListModel>
 
@@ -20,6 +22,41 @@ QStringList ToQStringList(const std::vector<std::string>& items) {
     }
     return lines;
 }
+
+// A book may have a hundred thousand entries, so the list measures one item only, the one with the
+// most characters, and gives every item its size. The font has a fixed pitch, and so that item is
+// the widest: a long address is shown whole, and the list scrolls.
+class PickListModel : public QStringListModel {
+public:
+    PickListModel(const QStringList& lines, QObject* parent) : QStringListModel(lines, parent) {}
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::SizeHintRole && ItemSize.isValid()) {
+            return ItemSize;
+        }
+        return QStringListModel::data(index, role);
+    }
+
+    void MeasureItems(const QListView& view) {
+        const QStringList lines = stringList();
+        const auto longest =
+            std::ranges::max_element(lines, {}, [](const QString& line) { return line.size(); });
+        if (longest == lines.end()) {
+            return;
+        }
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        ItemSize =
+            view.itemDelegate()->sizeHint(option, index(static_cast<int>(longest - lines.begin())));
+        // The style lays the text out for no device in particular, and may come out narrower.
+        const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        ItemSize.setWidth(
+            std::max(ItemSize.width(), view.fontMetrics().horizontalAdvance(*longest) + margins));
+    }
+
+private:
+    QSize ItemSize;
+};
 
 QLayout* MakeButtonRow(QDialog& dialog) {
     QPushButton* okButton = MakeOkButton(dialog);
@@ -42,12 +79,11 @@ THistForm::THistForm(QWidget* parent, const PickList& list) : QDialog(parent) {
 
     ListBox->setFont(QFont("Courier New", font().pointSize()));
     ListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // A book may have a hundred thousand entries, and this spares measuring each of them.
     ListBox->setUniformItemSizes(true);
-    // The end of a long address says the most.
-    ListBox->setTextElideMode(Qt::ElideLeft);
-    ListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox->setModel(new QStringListModel(ToQStringList(list.Items), this));
+    ListBox->setTextElideMode(Qt::ElideNone);
+    auto* model = new PickListModel(ToQStringList(list.Items), this);
+    model->MeasureItems(*ListBox);
+    ListBox->setModel(model);
     ListBox->setCurrentIndex(ListBox->model()->index(list.Highlighted, 0));
     connect(ListBox, &QListView::doubleClicked, this, &QDialog::accept);
 

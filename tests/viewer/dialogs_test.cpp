@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include "html/view/picture_files.h"
@@ -32,6 +33,18 @@ TEST_F(ViewerDialogs, PickListHasNoChoiceUntilAnItemIsHighlighted) {
     QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, list->mapTo(&form, second));
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.SelIndex(), 1);
+}
+
+TEST_F(ViewerDialogs, PickListShowsLongAddressesWholeAndScrolls) {
+    const std::string address = "/home/reader/My Books/" + std::string(150, 'x') + ".EBK!index.htm";
+    THistForm form(nullptr, {"List", 0, {"a", address, "b"}});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    auto* list = form.findChild<QListView*>();
+    const int textWidth = list->fontMetrics().horizontalAdvance(QString::fromStdString(address));
+    EXPECT_GE(list->visualRect(list->model()->index(1, 0)).width(), textWidth);
+    EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), textWidth);
 }
 
 TEST_F(ViewerDialogs, FontPreviewFollowsEveryControlAndResetGoesBack) {
