@@ -21,6 +21,8 @@ void BookForm::SetContent(QLayout* content) {
     column->addLayout(content, 1);
     column->addWidget(FStatus);
     setWidget(client);
+    // Tiling many windows then lets them overlap rather than squeeze their buttons into lines.
+    setMinimumSize(minimumSizeHint());
 }
 
 bool BookForm::FormCloseQuery() {

@@ -1,5 +1,7 @@
 #include "builder/desktop.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QMdiSubWindow>
 
@@ -41,8 +43,13 @@ void Desktop::Tile(Qt::Orientation direction) {
     const int count = static_cast<int>(windows.size());
     const int length = direction == Qt::Horizontal ? area.width() : area.height();
     for (int i = 0; i < count; ++i) {
-        const int start = length * i / count;
-        const int share = length * (i + 1) / count - start;
+        int start = length * i / count;
+        int share = length * (i + 1) / count - start;
+        // A window keeps its least size, and then overlaps the one before it rather than run out
+        // of the frame.
+        const QSize least = windows[i]->minimumSize();
+        share = std::max(share, direction == Qt::Horizontal ? least.width() : least.height());
+        start = std::max(0, std::min(start, length - share));
         windows[i]->setGeometry(direction == Qt::Horizontal ? QRect(start, 0, share, area.height())
                                                             : QRect(0, start, area.width(), share));
     }

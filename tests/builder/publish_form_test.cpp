@@ -284,13 +284,26 @@ TEST_F(PublishFormTest, ABrowseWindowOnlyShowsTheComment) {
     Click("&Show file sig");
 }
 
-TEST_F(PublishFormTest, TiledWindowsShareTheDesktop) {
+TEST_F(PublishFormTest, TiledWindowsShareTheDesktopAndKeepTheirLeastSize) {
     Form->Books().NewFile(Folder.Path("One"));
     Form->Books().NewFile(Folder.Path("Two"));
+    Form->resize(1200, 1000);
     Choose("Tile &Horizontally");
     EXPECT_EQ(Windows()[1]->pos(), QPoint(0, Windows()[0]->height()));
     Choose("Tile &Vertically");
     EXPECT_EQ(Windows()[1]->pos(), QPoint(Windows()[0]->width(), 0));
+
+    // Too many for the frame: they overlap, but none is squeezed or runs out of it.
+    Form->Books().NewFile(Folder.Path("Three"));
+    Form->Books().NewFile(Folder.Path("Four"));
+    Form->resize(700, 500);
+    Choose("Tile &Horizontally");
+    const QRect area = Find<Desktop>(*Form)->viewport()->rect();
+    for (const QMdiSubWindow* window : Windows()) {
+        EXPECT_GT(window->minimumHeight(), 100);
+        EXPECT_GE(window->height(), window->minimumHeight());
+        EXPECT_TRUE(area.contains(window->geometry())) << window->windowTitle().toStdString();
+    }
 }
 
 TEST_F(PublishFormTest, OpeningAMinimizedBookRestoresItsWindow) {
