@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "platform/errors.h"
@@ -64,6 +65,21 @@ bool HoldsMedia(const std::string& path) {
     }
 }
 
+// The path of an executable on the PATH.
+std::optional<std::string> FindProgram(std::string_view name) {
+    const char* const searchPath = std::getenv("PATH");
+    std::istringstream folders(searchPath != nullptr ? searchPath : "/usr/bin:/bin");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        // A relative folder would count from the current one, which may be a stranger's.
+        const std::string path =
+            std::filesystem::path(folder + '/').concat(name).lexically_normal();
+        if (IsAbsolute(folder) && FileExists(path) && access(path.c_str(), X_OK) == 0) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
@@ -87,20 +103,6 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     int status = 0;
     return goBetween > 0 && TEMP_FAILURE_RETRY(waitpid(goBetween, &status, 0)) == goBetween &&
            WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
-}
-
-std::optional<std::string> FindProgram(std::string_view name) {
-    const char* const searchPath = std::getenv("PATH");
-    std::istringstream folders(searchPath != nullptr ? searchPath : "/usr/bin:/bin");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        // A relative folder would count from the current one, which may be a stranger's.
-        const std::string path =
-            std::filesystem::path(folder + '/').concat(name).lexically_normal();
-        if (IsAbsolute(folder) && FileExists(path) && access(path.c_str(), X_OK) == 0) {
-            return path;
-        }
-    }
-    return std::nullopt;
 }
 
 std::vector<std::string> SplitParameters(std::string_view parameters) {

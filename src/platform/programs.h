@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +12,6 @@ namespace tovrik {
 [[nodiscard]] bool StartProgram(const std::string& program,
                                 const std::vector<std::string>& arguments,
                                 const std::string& directory = {});
-
-// The path of an executable on the PATH.
-std::optional<std::string> FindProgram(std::string_view name);
 
 // Splits parameters at blanks; double quotes keep blanks together. Nothing else is special.
 std::vector<std::string> SplitParameters(std::string_view parameters);
