@@ -1,6 +1,5 @@
 #include <QTest>
 
-#include "platform/paths.h"
 #include "viewer/reader_fixture.h"
 
 namespace tovrik::viewer {

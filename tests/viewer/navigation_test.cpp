@@ -1,7 +1,6 @@
 #include <QTest>
 
 #include "platform/errors.h"
-#include "platform/paths.h"
 #include "viewer/reader_fixture.h"
 
 namespace tovrik::viewer {
