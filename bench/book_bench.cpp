@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/stopwatch.h"
 #include "engine/engine.h"
 #include "engine/lzw.h"
 #include "engine/name_packer.h"
@@ -37,13 +37,6 @@ constexpr std::size_t kCorpusSize = 32'000'000;
 constexpr std::uint64_t kLargeFileSize = 1'000'000'000;
 
 using Job = std::function<void()>;
-
-double Milliseconds(const Job& job) {
-    const auto start = std::chrono::steady_clock::now();
-    job();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    return std::chrono::duration<double, std::milli>(elapsed).count();
-}
 
 struct Contender {
     const char* Name;

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QToolButton>
 
+#include "bench/stopwatch.h"
 #include "builder/book_commands.h"
 #include "builder/folder_picker.h"
 #include "builder/publish_form.h"
@@ -45,13 +46,6 @@ public:
         throw std::runtime_error(text);
     }
 };
-
-double Milliseconds(const std::function<void()>& job) {
-    const auto start = std::chrono::steady_clock::now();
-    job();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    return std::chrono::duration<double, std::milli>(elapsed).count();
-}
 
 // The files below `folder`, as sorted relative names.
 std::vector<std::string> FilesBelow(const std::string& folder) {

@@ -5,7 +5,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -22,6 +21,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include "bench/stopwatch.h"
 #include "html/parser/parser.h"
 #include "html/view/form_widgets.h"
 #include "html/view/page_view.h"
@@ -73,12 +73,9 @@ std::string MakePage(const PagePattern& pattern, std::size_t units) {
 
 // Free memory goes back to the system first. Otherwise a small job would reuse what the last one
 // left, and only a large one would pay for new pages.
-double Milliseconds(const std::function<void()>& work) {
+double MillisecondsOnTrimmedHeap(const std::function<void()>& work) {
     malloc_trim(0);
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    return Milliseconds(work);
 }
 
 struct Comparison {
@@ -92,8 +89,8 @@ struct Comparison {
 Comparison Compare(const std::function<void()>& first, const std::function<void()>& second) {
     Comparison best;
     for (int round = 0; round < kRounds; ++round) {
-        best.First = std::min(best.First, Milliseconds(first));
-        best.Second = std::min(best.Second, Milliseconds(second));
+        best.First = std::min(best.First, MillisecondsOnTrimmedHeap(first));
+        best.Second = std::min(best.Second, MillisecondsOnTrimmedHeap(second));
     }
     return best;
 }
@@ -175,7 +172,7 @@ private:
             }
         };
         // Only this first pass has the fonts to make.
-        Report("layout_cold_ms", Milliseconds(ours));
+        Report("layout_cold_ms", MillisecondsOnTrimmedHeap(ours));
         const Comparison times = Compare(ours, theirs);
         Report("layout_ms", times.First);
         Report("layout_qt_ms", times.Second);
@@ -245,7 +242,7 @@ private:
     static double TimeRun(const WindowRun& run) {
         run.SetUp();
         QCoreApplication::processEvents();
-        return Milliseconds(run.Work);
+        return MillisecondsOnTrimmedHeap(run.Work);
     }
 
     static Comparison CompareRuns(const WindowRun& first, const WindowRun& second) {
