@@ -2,8 +2,10 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QTreeView>
 
 #include "platform/paths.h"
 #include "ui/conversions.h"
@@ -35,6 +37,17 @@ void PreferTypedName(QFileDialog& dialog) {
     });
 }
 
+// Qt guesses short widths for the size, type and date of a file, and cuts real ones short. Those
+// columns fit what they show, and the name has the room that is left.
+void FitDetailColumns(QFileDialog& dialog) {
+    QHeaderView* header = dialog.findChild<QTreeView*>("treeView")->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> OpenDialog::Execute(QWidget* parent) const {
@@ -50,6 +63,7 @@ std::optional<std::string> OpenDialog::Execute(QWidget* parent) const {
     const bool creating = Choice == FileChoice::Create;
     dialog.setAcceptMode(creating ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     PreferTypedName(dialog);
+    FitDetailColumns(dialog);
 
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     buttons->button(creating ? QDialogButtonBox::Save : QDialogButtonBox::Open)

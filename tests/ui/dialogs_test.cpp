@@ -1,11 +1,14 @@
+#include <filesystem>
 #include <stdexcept>
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QTest>
+#include <QTreeView>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,6 +74,25 @@ TEST(OpenDialogTest, ShowsBooksInAnyCaseAndReturnsTheWholePath) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     EXPECT_EQ(OpenDialog{.Title = "Open"}.Execute(nullptr), folder.Path("B.EBK"));
+}
+
+TEST(OpenDialogTest, ShowsEachSizeTypeAndDateWhole) {
+    const ScratchFolder folder;
+    std::filesystem::resize_file(folder.Write("Python Docs.EBK", ""), 25'190'365);
+    ChangeDirectory(folder.Path());
+
+    InNextDialog<QFileDialog>([](QFileDialog& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* details = dialog.findChild<QTreeView*>("treeView");
+        const QAbstractItemView& view = *details;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [details] { return details->model()->rowCount(details->rootIndex()) == 1; }));
+        QTest::qWait(0);
+        for (int column = 1; column < details->header()->count(); ++column) {
+            EXPECT_GE(details->columnWidth(column), view.sizeHintForColumn(column)) << column;
+        }
+    });
+    OpenDialog{.Title = "Open"}.Execute(nullptr);
 }
 
 TEST(OpenDialogTest, TakesAWholePathThatIsTypedThroughTheFolderOnShow) {
