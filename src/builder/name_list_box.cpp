@@ -1,8 +1,11 @@
 #include "builder/name_list_box.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAbstractListModel>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "ui/conversions.h"
 
@@ -46,6 +49,24 @@ const std::vector<std::string>& NameListBox::Names() const {
 
 void NameListBox::SetNames(std::vector<std::string> names) {
     Rows->SetNames(std::move(names));
+}
+
+bool NameListBox::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QListView::viewportEvent(event);
+    }
+    const auto& help = static_cast<const QHelpEvent&>(*event);
+    const QModelIndex row = indexAt(help.pos());
+    const QString name = row.data().toString();
+    // As the row is drawn: no wider than the list, with the style's margin on each side.
+    const int width = std::min(visualRect(row).width(), viewport()->width() - 2 * spacing());
+    const int room = width - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    if (row.isValid() && fontMetrics().elidedText(name, textElideMode(), room) != name) {
+        QToolTip::showText(help.globalPos(), name, viewport(), visualRect(row));
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
 }
 
 std::vector<std::string> NameListBox::SelectedNames() const {
