@@ -40,7 +40,11 @@ void PreferTypedName(QFileDialog& dialog) {
 // Qt guesses short widths for the size, type and date of a file, and cuts real ones short. Those
 // columns fit what they show, and the name has the room that is left.
 void FitDetailColumns(QFileDialog& dialog) {
-    QHeaderView* header = dialog.findChild<QTreeView*>("treeView")->header();
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (details == nullptr) {
+        return;
+    }
+    QHeaderView* header = details->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < header->count(); ++column) {
