@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "ui/controls.h"
 #include "ui/conversions.h"
 
 namespace tovrik::builder {
@@ -60,7 +61,7 @@ bool NameListBox::viewportEvent(QEvent* event) {
     const QString name = row.data().toString();
     // As the row is drawn: no wider than the list, with the style's margin on each side.
     const int width = std::min(visualRect(row).width(), viewport()->width() - 2 * spacing());
-    const int room = width - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const int room = width - ItemTextMargins(*this);
     if (row.isValid() && fontMetrics().elidedText(name, textElideMode(), room) != name) {
         QToolTip::showText(help.globalPos(), name, viewport(), visualRect(row));
     } else {

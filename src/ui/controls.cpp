@@ -1,11 +1,16 @@
 #include "ui/controls.h"
 
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/conversions.h"
 
 namespace tovrik {
+
+int ItemTextMargins(const QWidget& view) {
+    return 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+}
 
 QPushButton* MakeButton(Glyph glyph, std::string_view caption) {
     return new QPushButton(MakeIcon(glyph), ToQString(caption));

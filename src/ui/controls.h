@@ -33,6 +33,9 @@ QLabel* MakeWrappingLabel(std::string_view text);
 // without a bar is both.
 void SetHint(QWidget& control, std::string_view hint);
 
+// The room that the style of a list or item view leaves beside an item's text, both sides together.
+int ItemTextMargins(const QWidget& view);
+
 // Puts a window that is about to be shown in the middle of its screen.
 void CenterOnScreen(QWidget& window);
 

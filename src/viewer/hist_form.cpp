@@ -49,9 +49,9 @@ public:
         ItemSize =
             view.itemDelegate()->sizeHint(option, index(static_cast<int>(longest - lines.begin())));
         // The style lays the text out for no device in particular, and may come out narrower.
-        const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
         ItemSize.setWidth(
-            std::max(ItemSize.width(), view.fontMetrics().horizontalAdvance(*longest) + margins));
+            std::max(ItemSize.width(),
+                     view.fontMetrics().horizontalAdvance(*longest) + ItemTextMargins(view)));
     }
 
 private:
