@@ -86,13 +86,19 @@ struct Comparison {
 };
 
 // The best time of each. They take turns, so that a busy machine slows both alike.
-Comparison Compare(const std::function<void()>& first, const std::function<void()>& second) {
+Comparison BestOfRounds(const std::function<double()>& first,
+                        const std::function<double()>& second) {
     Comparison best;
     for (int round = 0; round < kRounds; ++round) {
-        best.First = std::min(best.First, MillisecondsOnTrimmedHeap(first));
-        best.Second = std::min(best.Second, MillisecondsOnTrimmedHeap(second));
+        best.First = std::min(best.First, first());
+        best.Second = std::min(best.Second, second());
     }
     return best;
+}
+
+Comparison Compare(const std::function<void()>& first, const std::function<void()>& second) {
+    return BestOfRounds([&] { return MillisecondsOnTrimmedHeap(first); },
+                        [&] { return MillisecondsOnTrimmedHeap(second); });
 }
 
 std::size_t HeapInUse() {
@@ -246,12 +252,7 @@ private:
     }
 
     static Comparison CompareRuns(const WindowRun& first, const WindowRun& second) {
-        Comparison best;
-        for (int round = 0; round < kRounds; ++round) {
-            best.First = std::min(best.First, TimeRun(first));
-            best.Second = std::min(best.Second, TimeRun(second));
-        }
-        return best;
+        return BestOfRounds([&] { return TimeRun(first); }, [&] { return TimeRun(second); });
     }
 
     // Presses Down and lets the window repaint what has come into sight, as often as it takes to
