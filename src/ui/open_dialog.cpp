@@ -37,8 +37,8 @@ void PreferTypedName(QFileDialog& dialog) {
     });
 }
 
-// Qt guesses short widths for the size, type and date of a file, and cuts real ones short. Those
-// columns fit what they show, and the name has the room that is left.
+// Qt guesses short widths for the name, size, type and date of a file, and cuts real ones short.
+// Each column fits what it shows, and the list scrolls sideways where they do not fit together.
 void FitDetailColumns(QFileDialog& dialog) {
     auto* details = dialog.findChild<QTreeView*>("treeView");
     if (details == nullptr) {
@@ -46,10 +46,7 @@ void FitDetailColumns(QFileDialog& dialog) {
     }
     QHeaderView* header = details->header();
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < header->count(); ++column) {
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    }
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 }  // namespace

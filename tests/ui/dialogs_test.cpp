@@ -76,9 +76,11 @@ TEST(OpenDialogTest, ShowsBooksInAnyCaseAndReturnsTheWholePath) {
     EXPECT_EQ(OpenDialog{.Title = "Open"}.Execute(nullptr), folder.Path("B.EBK"));
 }
 
-TEST(OpenDialogTest, ShowsEachSizeTypeAndDateWhole) {
+TEST(OpenDialogTest, ShowsEachNameSizeTypeAndDateWhole) {
     const ScratchFolder folder;
-    std::filesystem::resize_file(folder.Write("Python Docs.EBK", ""), 25'190'365);
+    std::filesystem::resize_file(
+        folder.Write("The Python Language Reference and its Library, Version 3.11.EBK", ""),
+        25'190'365);
     ChangeDirectory(folder.Path());
 
     InNextDialog<QFileDialog>([](QFileDialog& dialog) {
@@ -88,7 +90,7 @@ TEST(OpenDialogTest, ShowsEachSizeTypeAndDateWhole) {
         ASSERT_TRUE(QTest::qWaitFor(
             [details] { return details->model()->rowCount(details->rootIndex()) == 1; }));
         QTest::qWait(0);
-        for (int column = 1; column < details->header()->count(); ++column) {
+        for (int column = 0; column < details->header()->count(); ++column) {
             EXPECT_GE(details->columnWidth(column), view.sizeHintForColumn(column)) << column;
         }
     });
