@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -70,6 +71,8 @@ public:
     void EndLoad(const std::set<std::string>& filesInUse);
 
     tHTMLfile& Files() { return HTMLFile; }
+    // What the documents and pictures of the viewer take memory from.
+    const std::shared_ptr<MemoryBudget>& Memory() const { return FMemory; }
 
 private:
     std::optional<std::string> FindEntry(std::string_view name, html::LetterCase letterCase);
@@ -85,6 +88,7 @@ private:
     std::optional<tTVRKengine> Engine;
     tHTMLfile HTMLFile;
     LoadBudget Budget;
+    std::shared_ptr<MemoryBudget> FMemory = std::make_shared<MemoryBudget>();
 };
 
 }  // namespace tovrik::viewer

@@ -2,6 +2,14 @@
 
 namespace tovrik::viewer {
 
+bool MemoryBudget::Take(std::int64_t bytes) {
+    if (bytes > kBytes - Held) {
+        return false;
+    }
+    Held += bytes;
+    return true;
+}
+
 LoadBudget::LoadBudget() {
     Renewal.callOnTimeout([this] { Renew(); });
 }

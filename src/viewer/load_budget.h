@@ -6,11 +6,29 @@
 
 #include <QTimer>
 
+#include "html/document/memory_account.h"
+
 namespace tovrik::viewer {
 
+// What the documents and pictures held at one time take of memory, counted as they are made and
+// given back as they go. With the program itself and what a load needs while it runs, this keeps
+// the viewer below 1 GiB. The viewer's pages may outlive its reader, so they share it.
+class MemoryBudget : public html::MemoryAccount {
+public:
+    static constexpr std::int64_t kBytes = std::int64_t{640} << 20;
+
+    bool Take(std::int64_t bytes) override;
+    void GiveBack(std::int64_t bytes) override { Held -= bytes; }
+
+    std::int64_t InUse() const { return Held; }
+
+private:
+    std::int64_t Held = 0;
+};
+
 // A few kilobytes of a book can expand a thousandfold, and a page can name them in any number of
-// frames and pictures. This bounds what all of them may take together. The account starts anew
-// whenever the event loop runs, so it covers reloads and late layouts too.
+// frames and pictures. This bounds what one load may extract, which costs time more than memory.
+// The account starts anew whenever the event loop runs, so it covers reloads and late layouts too.
 class LoadBudget {
 public:
     static constexpr std::int64_t kBytes = std::int64_t{512} << 20;

@@ -36,8 +36,10 @@ Reader::Reader(html::TFramedView& view, ReaderWindow& window, ProgressPanel& sta
       Links(view, FPages, FSource, window, status, user),
       FLists(FPages, FSource, window, Bookmarks(SettingsFile)) {
     // A frame would remember pictures by their names, which mean others in the next book or folder.
-    View.SetSettings(
-        {.Defaults = FSettings.Page, .ViewImages = FSettings.ShowImages, .ImageCacheCount = 0});
+    View.SetSettings({.Defaults = FSettings.Page,
+                      .ViewImages = FSettings.ShowImages,
+                      .ImageCacheCount = 0,
+                      .Memory = FSource.Memory()});
     View.SetHistoryMaxCount(kFrameSetsInHistory);
     FPages.OnMediaAddress = [this](const Link& link, const std::string& url) {
         Links.OpenMedia(link, url, "");

@@ -26,6 +26,10 @@ void TSectionList::Clear() {
     SelB = SelE = 0;
 }
 
+void TSectionList::SetMemoryAccount(MemoryAccountPtr account) {
+    Host.Memory = std::move(account);
+}
+
 bool TSectionList::Empty() const {
     return FContent->Body.Empty();
 }

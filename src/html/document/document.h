@@ -56,6 +56,8 @@ public:
     // The cache keeps a picture for `documents` calls of AgeImages without a use.
     void SetCacheSize(int documents) { BitmapList.SetCacheSize(documents); }
     void AgeImages() { BitmapList.AgeImages(); }
+    // For the next page and the pictures still to come; what is held stays where it was taken.
+    void SetMemoryAccount(MemoryAccountPtr account);
 
     PageExtent Layout(Coord width);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "html/document/control_widgets.h"
+#include "html/document/memory_account.h"
 #include "html/document/picture.h"
 #include "html/document/typeface.h"
 
@@ -29,6 +30,8 @@ struct DocumentHost {
     std::function<void(FormSubmission)> SubmitForm;
     // Told during layout why a block had to be dropped.
     std::function<void(const std::string& message)> ReportError;
+    // What the document's blocks and pictures take memory from; without one, they take freely.
+    MemoryAccountPtr Memory;
 };
 
 }  // namespace tovrik::html

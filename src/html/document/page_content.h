@@ -20,6 +20,8 @@ struct PageContent {
 
     const DocumentHost& Host;
     PageDefaults& Defaults;
+    // What the page's blocks hold of the host's memory, given back with them.
+    MemoryCharge Memory{Host.Memory};
     FontTable Fonts;
 
     std::deque<TUrlTarget> Links;

@@ -16,6 +16,8 @@ struct DisplaySettings {
     int ImageCacheCount = 5;
     bool NoSelect = false;
     Qt::CursorShape Cursor = Qt::IBeamCursor;
+    // What the pages and their pictures may take of the process's memory; null for no bound.
+    MemoryAccountPtr Memory;
 };
 
 // The properties that the page control and the frame control share. Setting several at once
