@@ -16,7 +16,6 @@ using html::LetterCase;
 // in many times the memory of their sources.
 constexpr std::int64_t kCostOfAFile = std::int64_t{32} << 10;
 constexpr std::int64_t kCostOfAFramedByte = 32;
-constexpr std::int64_t kCostOfAPixel = 4;
 
 void ShowExtracting(ProgressPanel& status, const std::string& name) {
     status.SetCaption("Extracting " + name);
@@ -201,15 +200,11 @@ html::LoadedPicture DocumentSource::ExtractPicture(const std::string& name) {
 
 html::LoadedPicture DocumentSource::DecodePicture(const std::string& file,
                                                   const std::string& name) {
-    // What a picture takes is known only afterwards, so the last one may overdraw the budget.
-    if (!Budget.Allows(kCostOfAPixel) || Budget.HasFailed(name)) {
+    if (Budget.HasFailed(name)) {
         return {};
     }
-    html::LoadedPicture picture = html::LoadImageAndMask(file);
-    if (picture.Bitmap) {
-        const auto [width, height] = picture.Bitmap->Extent();
-        Budget.Spend(kCostOfAPixel * width * height);
-    } else {
+    html::LoadedPicture picture = html::LoadImageAndMask(file, FMemory);
+    if (!picture.Bitmap && !picture.LeftOut) {
         Budget.NoteFailure(name);
     }
     return picture;

@@ -35,8 +35,8 @@ struct FakePicture : Picture {
     FakePicture(Size size, std::string label) : FExtent(size), Label(std::move(label)) {}
 
     Size Extent() const override { return FExtent; }
-    PicturePtr MakeMask(std::optional<TColor> color) const override {
-        return std::make_shared<FakePicture>(FExtent, Label + (color ? "-keyed" : "-corner"));
+    PicturePtr WithoutCornerColor() const override {
+        return std::make_shared<FakePicture>(FExtent, Label + "-corner");
     }
 
     Size FExtent;
@@ -90,7 +90,7 @@ struct FakeChoice : FakeWidget<ChoiceWidget> {
     }
 };
 
-// A picture's name is its size: "p30x40". With a 'k' behind that it has a transparent colour.
+// A picture's name is its size: "p30x40". With a 'k' behind that its file marks it transparent.
 class FixedHost : FontSource, ControlFactory {
 public:
     DocumentHost Host() {
@@ -117,7 +117,7 @@ private:
             return {};
         }
         return {std::make_shared<FakePicture>(size, name),
-                name.ends_with('k') ? std::optional(clWhite) : std::nullopt};
+                name.ends_with('k') ? std::make_shared<FakePicture>(size, name + "-own") : nullptr};
     }
 
     const Typeface& Font(const std::string& name, int points, FontStyle style) override {

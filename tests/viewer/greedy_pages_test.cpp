@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 
+#include "html/view/qt_picture.h"
 #include "viewer/reader_fixture.h"
 
 namespace tovrik::viewer {
@@ -33,8 +34,8 @@ TEST_F(ViewerGreedyPages, FramesShareOneBudgetWhichEachLoadRenews) {
     }
 }
 
-TEST_F(ViewerGreedyPages, DecodedPicturesCountUntilTheEventLoopRuns) {
-    // A small file, and a sixth of the budget when it is decoded.
+TEST_F(ViewerGreedyPages, DecodedPicturesCountForAsLongAsTheyAreHeld) {
+    // A small file, and about a seventh of the budget when it is decoded.
     QImage image(4800, 4800, QImage::Format_Mono);
     image.fill(0);
     QBuffer file;
@@ -42,14 +43,39 @@ TEST_F(ViewerGreedyPages, DecodedPicturesCountUntilTheEventLoopRuns) {
     Folder.Write("vast.png", file.data().toStdString());
     Go(Folder.Write("a.htm", ""));
     const auto load = [this] {
-        return View.OnBitmapRequest(*View.GetActiveViewer(), "vast.png").Bitmap != nullptr;
+        return View.OnBitmapRequest(*View.GetActiveViewer(), "vast.png").Bitmap;
     };
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_TRUE(load());
+    std::vector<html::PicturePtr> held;
+    while (auto picture = load()) {
+        held.push_back(std::move(picture));
+        ASSERT_LT(held.size(), 100U);
     }
-    EXPECT_FALSE(load());
+    EXPECT_EQ(static_cast<std::int64_t>(held.size()),
+              MemoryBudget::kBytes / html::QtPicture::CostOf({4800, 4800}));
+    // Neither a new load nor a refusal makes room, and what is given back does.
     QApplication::processEvents();
+    EXPECT_FALSE(load());
+    held.pop_back();
     EXPECT_TRUE(load());
+}
+
+TEST_F(ViewerGreedyPages, PicturesOfPagesLeftBehindAreGivenBackAndComeBackWithThem) {
+    OpenBook({{"red.htm", "<title>Red</title><img src=red.png><img src=red.png transp>"},
+              {"plain.htm", "<title>Plain</title>"},
+              {"red.png", Picture(Qt::red)}});
+    const MemoryBudget& memory = *Reading.Source().Memory();
+    Go("plain.htm");
+    const std::int64_t plain = memory.InUse();
+    for (int i = 0; i < 3; ++i) {
+        Go("red.htm");
+        EXPECT_EQ(memory.InUse() - plain, html::QtPicture::CostOf({20, 20}));
+        Go("plain.htm");
+        EXPECT_EQ(memory.InUse(), plain);
+    }
+    Pages.GoBack();
+    ASSERT_EQ(FrameTitles(), Texts{"Red"});
+    EXPECT_TRUE(Shows(*View.GetActiveViewer(), Qt::red));
+    EXPECT_EQ(memory.InUse() - plain, html::QtPicture::CostOf({20, 20}));
 }
 
 TEST_F(ViewerGreedyPages, BrokenPictureIsTriedOnceAndAMissingOneNever) {

@@ -15,7 +15,14 @@ constexpr std::size_t kMaxCaselessSearch = 255;
 
 }  // namespace
 
-TSectionList::TSectionList(DocumentHost host) : Host(std::move(host)), BitmapList(Host.GetBitmap) {
+TSectionList::TSectionList(DocumentHost host)
+    : Host(std::move(host)), BitmapList([this](const std::string& name) {
+          LoadedPicture picture = Host.GetBitmap ? Host.GetBitmap(name) : LoadedPicture();
+          if (picture.LeftOut && Host.ReportError) {
+              Host.ReportError(std::string(kPicturesLeftOut));
+          }
+          return picture;
+      }) {
     Clear();
 }
 

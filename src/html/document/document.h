@@ -18,6 +18,9 @@ namespace tovrik::html {
 class SelTextBuf;
 struct PageContent;
 
+constexpr std::string_view kPicturesLeftOut =
+    "Some pictures were left out: they would take more memory than the viewer allows.";
+
 // A reading position that survives a new layout: a block of the body and the way into it.
 struct ReadingPosition {
     int Block = 0;
@@ -56,6 +59,8 @@ public:
     // The cache keeps a picture for `documents` calls of AgeImages without a use.
     void SetCacheSize(int documents) { BitmapList.SetCacheSize(documents); }
     void AgeImages() { BitmapList.AgeImages(); }
+    // Between pages only: those pictures that the blocks hold stay until they go.
+    void ForgetPictures() { BitmapList.Clear(); }
     // For the next page and the pictures still to come; what is held stays where it was taken.
     void SetMemoryAccount(MemoryAccountPtr account);
 

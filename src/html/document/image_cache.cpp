@@ -23,14 +23,18 @@ PicturePtr TStringBitmapList::FetchImage(const std::string& name, Transparency t
     }
     item->Age = 0;
 
-    const auto& [bitmap, color] = item->Loaded;
-    if (transparency == Transparency::None || (transparency == Transparency::Own && !color)) {
+    const PicturePtr& bitmap = item->Loaded.Bitmap;
+    const PicturePtr& transparent = item->Loaded.Transparent;
+    if (transparency == Transparency::None) {
         return bitmap;
     }
-    if (!item->PictureMask) {
-        item->PictureMask = bitmap->MakeMask(color);
+    if (transparent || transparency == Transparency::Own) {
+        return transparent ? transparent : bitmap;
     }
-    return item->PictureMask;
+    if (!item->WithoutCorner) {
+        item->WithoutCorner = bitmap->WithoutCornerColor();
+    }
+    return item->WithoutCorner;
 }
 
 void TStringBitmapList::SetCacheSize(int documents) {
@@ -43,6 +47,11 @@ void TStringBitmapList::AgeImages() {
         ++item.Age;
     }
     DropOlderThan(CacheLimit);
+}
+
+void TStringBitmapList::Clear() {
+    Items.clear();
+    PixelsHeld = 0;
 }
 
 TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string& name) {

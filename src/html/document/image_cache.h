@@ -12,8 +12,8 @@ namespace tovrik::html {
 
 enum class Transparency {
     None,         // the picture as it was decoded
-    Own,          // without its transparent colour, if it came with one
-    OwnOrCorner,  // failing that, without the colour of its bottom-left pixel
+    Own,          // transparent where its file says, if it says anything
+    OwnOrCorner,  // failing that, where it has the colour of its bottom-left pixel
 };
 
 // The decoded pictures of one viewer, by name, kept from page to page.
@@ -30,11 +30,13 @@ public:
     // Both drop what has gone unused for more documents than the cache's size.
     void SetCacheSize(int documents);
     void AgeImages();
+    // Drops every picture; those still wanted are loaded again.
+    void Clear();
 
 private:
     struct TBitmapItem {
         LoadedPicture Loaded;
-        PicturePtr PictureMask;  // made when it is first wanted
+        PicturePtr WithoutCorner;  // made when it is first wanted
         int Age = 0;
     };
 

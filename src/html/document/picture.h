@@ -1,10 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "html/document/geometry.h"
-#include "platform/color.h"
 
 namespace tovrik::html {
 
@@ -18,15 +16,19 @@ public:
 
     virtual Size Extent() const = 0;
 
-    // A copy that is transparent where this one has `color`, or without one, the colour of its
-    // bottom-left pixel.
-    virtual PicturePtr MakeMask(std::optional<TColor> color) const = 0;
+    // The same pixels, transparent besides wherever they have the colour of the bottom-left one.
+    virtual PicturePtr WithoutCornerColor() const = 0;
 };
 
 // The answer to a request for a picture. Without a bitmap the placeholder shows.
 struct LoadedPicture {
+    // Opaque but for an alpha channel of its own: pixels that the file marks transparent show
+    // the colour that they carry.
     PicturePtr Bitmap;
-    std::optional<TColor> TransparentColor;
+    // The same, transparent where the file marks it so; null for a file that marks nothing.
+    PicturePtr Transparent;
+    // No bitmap, for want of memory and not for a fault of the file.
+    bool LeftOut = false;
 };
 
 struct Placeholders {

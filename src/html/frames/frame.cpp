@@ -122,6 +122,7 @@ void TFrame::UnloadFiles() {
     } else if (FViewer != nullptr && !ViewerPosition) {
         ViewerPosition = FViewer->Position();
         FViewer->Clear();
+        FViewer->ForgetPictures();
     }
 }
 

@@ -113,8 +113,9 @@ void TFramedView::Adopt(TPageView& viewer) {
         }
     };
     viewer.OnBitmapRequest = [this](TPageView& sender, const std::string& name) {
-        return OnBitmapRequest ? OnBitmapRequest(sender, name)
-                               : LoadImageAndMask(sender.ExpandFileName(name));
+        return OnBitmapRequest
+                   ? OnBitmapRequest(sender, name)
+                   : LoadImageAndMask(sender.ExpandFileName(name), sender.Settings().Memory);
     };
     viewer.OnFormSubmit = [this](TPageView& sender, const FormSubmission& form) {
         if (OnFormSubmit) {

@@ -101,6 +101,8 @@ void TFramedView::LoadPage(TFrame& frame, const SplitUrl& page) {
 
 void TFramedView::ReplaceTopSet(std::shared_ptr<TFrameSet> set, const std::function<void()>& fill) {
     LeavingSet = std::exchange(CurFrameSet, std::move(set));
+    // The pages that are left give back their memory before the new ones take theirs.
+    LeavingSet->UnloadFiles();
     try {
         CurFrameSet->lower();
         CurFrameSet->show();
@@ -109,10 +111,10 @@ void TFramedView::ReplaceTopSet(std::shared_ptr<TFrameSet> set, const std::funct
     } catch (...) {
         Withdraw(*CurFrameSet);
         CurFrameSet = std::exchange(LeavingSet, nullptr);
+        CurFrameSet->ReloadFiles();
         throw;
     }
-    Withdraw(*LeavingSet);
-    std::exchange(LeavingSet, nullptr)->UnloadFiles();
+    Withdraw(*std::exchange(LeavingSet, nullptr));
 }
 
 std::set<std::string> TFramedView::FilesInUse() const {

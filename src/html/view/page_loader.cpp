@@ -108,6 +108,12 @@ void PageLoader::EmptyDocument() {
     FHead = {};
 }
 
+void PageLoader::ForgetPictures() {
+    if (!FProcessing) {
+        Document.ForgetPictures();
+    }
+}
+
 void PageLoader::Layout() {
     WhileBusy([this] { Window.DiscardLayout(); });
 }
@@ -195,7 +201,7 @@ LoadedPicture PageLoader::FetchPicture(const std::string& name) {
     Events.Guard([&] {
         picture = Events.Assigned(&TPageView::OnBitmapRequest)
                       ? Events.Fire(&TPageView::OnBitmapRequest, name)
-                      : LoadImageAndMask(ExpandFileName(name));
+                      : LoadImageAndMask(ExpandFileName(name), Wanted.Memory);
     });
     return picture;
 }

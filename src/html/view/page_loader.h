@@ -32,6 +32,7 @@ public:
     void LoadFile(const SplitUrl& name, FileType type);
     void LoadFromMemory(const Parse& parse);
     void Clear();
+    void ForgetPictures();
 
     void Layout();
     void SetSettings(const DisplaySettings& settings);

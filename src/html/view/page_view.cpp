@@ -107,6 +107,10 @@ void TPageView::Clear() {
     Inner->Loader.Clear();
 }
 
+void TPageView::ForgetPictures() {
+    Inner->Loader.ForgetPictures();
+}
+
 void TPageView::Layout() {
     Inner->Loader.Layout();
 }

@@ -82,6 +82,8 @@ public:
     void LoadFromBuffer(std::string_view source);
     // CurrentFile stays.
     void Clear();
+    // Gives back every picture it holds. A page shown again fetches its pictures again.
+    void ForgetPictures();
     void Layout();
     bool Processing() const;
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "html/document/picture.h"
+#include "platform/color.h"
 
 namespace tovrik::html {
 

@@ -50,7 +50,32 @@ std::unique_ptr<QFile> OpenRegularFile(const std::string& path) {
     return file;
 }
 
-QImage Decode(const std::string& path) {
+// One bit for each pixel, set where the decoder left it wholly transparent; null where none is.
+QImage ClearPixels(const QImage& image) {
+    if (!image.hasAlphaChannel()) {
+        return {};
+    }
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    QImage mask(pixels.size(), QImage::Format_MonoLSB);
+    if (mask.isNull()) {
+        throw std::bad_alloc();
+    }
+    mask.fill(0);
+    bool any = false;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        uchar* bits = mask.scanLine(y);
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(row[x]) == 0) {
+                bits[x >> 3] |= static_cast<uchar>(1 << (x & 7));
+                any = true;
+            }
+        }
+    }
+    return any ? mask : QImage();
+}
+
+LoadedPicture Decode(const std::string& path, const MemoryAccountPtr& account) {
     const QByteArray format = ReaderFor(path);
     const std::unique_ptr<QFile> file = format.isEmpty() ? nullptr : OpenRegularFile(path);
     if (!file) {
@@ -58,61 +83,44 @@ QImage Decode(const std::string& path) {
     }
     QImageReader reader(file.get(), format);
     reader.setAutoDetectImageFormat(false);
-    QImage image = CanDecode(reader.size()) ? reader.read() : QImage();
+    if (!CanDecode(reader.size())) {
+        return {};
+    }
+    MemoryCharge charge(account);
+    if (!charge.Take(QtPicture::CostOf(reader.size()))) {
+        return {.LeftOut = true};
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return {};
+    }
+    QImage mask;
     if (format == "gif") {
-        // Dropping the alpha uncovers the colour of the transparent pixels, which a mask goes by.
+        // A GIF is transparent in exactly the pixels that carry its transparent index, which the
+        // decoder leaves clear. Without their alpha they show the colour of that index.
+        mask = ClearPixels(image);
         image.convertTo(QImage::Format_RGB32);
     }
-    return image;
+    LoadedPicture loaded{std::make_shared<QtPicture>(std::move(image), std::move(charge))};
+    if (!mask.isNull()) {
+        loaded.Transparent =
+            std::make_shared<QtPicture>(QtPictureOf(*loaded.Bitmap), std::move(mask));
+    }
+    return loaded;
 }
 
 }  // namespace
 
 PicturePtr LoadImageFile(const std::string& path) {
+    return LoadImageAndMask(path).Bitmap;
+}
+
+LoadedPicture LoadImageAndMask(const std::string& path, const MemoryAccountPtr& account) {
     try {
-        QImage image = Decode(path);
-        return image.isNull() ? nullptr : std::make_shared<QtPicture>(std::move(image));
+        return Decode(path, account);
     } catch (const std::bad_alloc&) {
-        return nullptr;
+        return {};
     }
-}
-
-std::optional<TColor> GifTransparentColor(const std::string& path) {
-    constexpr int kVersionOffset = 4;
-    constexpr int kFlagsOffset = 10;
-    constexpr int kTableOffset = 13;
-    constexpr int kEntrySize = 3;
-    constexpr int kExtensionSize = 8;
-
-    const std::unique_ptr<QFile> file = OpenRegularFile(path);
-    if (!file) {
-        return std::nullopt;
-    }
-    const QByteArray head = file->read(kTableOffset + 256 * kEntrySize + kExtensionSize);
-    const auto byteAt = [&head](int offset) { return static_cast<std::uint8_t>(head[offset]); };
-    if (head.size() < kTableOffset || head[kVersionOffset] != '9') {
-        return std::nullopt;
-    }
-
-    // A graphic control extension: 21 F9, size, flags, two bytes of delay, the transparent index.
-    const int extension = kTableOffset + kEntrySize * (2 << (byteAt(kFlagsOffset) & 7));
-    if (head.size() <= extension + 6 || byteAt(extension) != 0x21 ||
-        byteAt(extension + 1) != 0xF9 || (byteAt(extension + 3) & 1) == 0) {
-        return std::nullopt;
-    }
-    const int entry = kTableOffset + kEntrySize * byteAt(extension + 6);
-    if (head.size() < entry + kEntrySize) {
-        return std::nullopt;
-    }
-    return RgbToColor(qRgb(byteAt(entry), byteAt(entry + 1), byteAt(entry + 2)));
-}
-
-LoadedPicture LoadImageAndMask(const std::string& path) {
-    LoadedPicture loaded{LoadImageFile(path)};
-    if (loaded.Bitmap && ReaderFor(path) == "gif") {
-        loaded.TransparentColor = GifTransparentColor(path);
-    }
-    return loaded;
 }
 
 }  // namespace tovrik::html

@@ -1,6 +1,7 @@
 #include "html/view/qt_canvas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QGlyphRun>
 
@@ -86,7 +87,19 @@ void QtCanvas::DrawGlyphs(Point origin, std::string_view text, const Typeface& f
 }
 
 void QtCanvas::DrawPicture(const Rect& box, const Picture& picture) {
-    if (Intersection(box, Visible).Empty()) {
+    const Rect shown = Intersection(box, Visible);
+    if (shown.Empty()) {
+        return;
+    }
+    if (const QtPicture& masked = QtPictureOf(picture); masked.HasMask()) {
+        // What is shown lies in the window, and so do its sizes; the box may reach far beyond.
+        const auto narrow = [](Coord value) {
+            return static_cast<int>(std::clamp<Coord>(value, 0, std::numeric_limits<int>::max()));
+        };
+        const QRect part(narrow(shown.Left - box.Left), narrow(shown.Top - box.Top),
+                         narrow(shown.Width()), narrow(shown.Height()));
+        Painter.drawImage(ToQRectF(shown).topLeft(),
+                          masked.MaskedPart({narrow(box.Width()), narrow(box.Height())}, part));
         return;
     }
     const QImage& image = ImageOf(picture);

@@ -1,6 +1,5 @@
 #include "html/view/qt_picture.h"
 
-#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -8,7 +7,6 @@
 #include <QScreen>
 
 #include "html/view/halftone.h"
-#include "html/view/qt_types.h"
 
 namespace tovrik::html {
 namespace {
@@ -25,22 +23,82 @@ bool ScreenHasPalette() {
     return screen != nullptr && screen->depth() == 8;
 }
 
+bool IsSet(const QImage& mask, int x, int y) {
+    return ((mask.constScanLine(y)[x >> 3] >> (x & 7)) & 1) != 0;
+}
+
+// Where pixel `to` of `drawn` pixels falls among `own` pixels.
+int SourceOf(int to, int drawn, int own) {
+    return static_cast<int>((2 * std::int64_t{to} + 1) * own / (2 * std::int64_t{drawn}));
+}
+
 }  // namespace
 
-QtPicture::QtPicture(QImage image)
-    : Decoded(Paintable(std::move(image))),
-      FImage(ScreenHasPalette() ? DitherToHalftone(Decoded) : Decoded) {}
+std::int64_t QtPicture::CostOf(QSize size) {
+    const std::int64_t pixels = std::int64_t{size.width()} * size.height();
+    const std::int64_t mask = std::int64_t{(size.width() + 31) / 32 * 4} * size.height();
+    return pixels * 4 * (ScreenHasPalette() ? 2 : 1) + mask;
+}
 
-PicturePtr QtPicture::MakeMask(std::optional<TColor> color) const {
-    QImage masked = Decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    auto* pixels = reinterpret_cast<QRgb*>(masked.bits());
-    if (pixels == nullptr) {
+QtPicture::QtPicture(QImage image, MemoryCharge charge)
+    : Decoded(Paintable(std::move(image))),
+      FImage(ScreenHasPalette() ? DitherToHalftone(Decoded) : Decoded),
+      Charge(std::make_shared<MemoryCharge>(std::move(charge))) {}
+
+QtPicture::QtPicture(const QtPicture& pixels, QImage mask)
+    : Decoded(pixels.Decoded),
+      FImage(pixels.FImage),
+      Mask(std::move(mask)),
+      Charge(pixels.Charge) {}
+
+PicturePtr QtPicture::WithoutCornerColor() const {
+    const int width = Decoded.width();
+    const int height = Decoded.height();
+    QImage mask(width, height, QImage::Format_MonoLSB);
+    if (mask.isNull()) {
         throw std::bad_alloc();
     }
-    const qsizetype count = qsizetype{masked.width()} * masked.height();
-    const QRgb key = color ? PageColor(*color).rgb() : pixels[count - masked.width()];
-    std::replace(pixels, pixels + count, key, qRgba(0, 0, 0, 0));
-    return std::make_shared<QtPicture>(std::move(masked));
+    mask.fill(0);
+    const QRgb key = Decoded.pixel(0, height - 1);
+    for (int y = 0; y < height; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(Decoded.constScanLine(y));
+        uchar* bits = mask.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            if (pixels[x] == key) {
+                bits[x >> 3] |= static_cast<uchar>(1 << (x & 7));
+            }
+        }
+    }
+    if (HasMask()) {
+        for (int y = 0; y < height; ++y) {
+            const uchar* own = Mask.constScanLine(y);
+            uchar* bits = mask.scanLine(y);
+            for (qsizetype i = 0; i < Mask.bytesPerLine(); ++i) {
+                bits[i] |= own[i];
+            }
+        }
+    }
+    return std::make_shared<QtPicture>(*this, std::move(mask));
+}
+
+QImage QtPicture::MaskedPart(QSize drawn, const QRect& part) const {
+    QImage masked(part.size(), QImage::Format_ARGB32_Premultiplied);
+    if (masked.isNull()) {
+        throw std::bad_alloc();
+    }
+    // The halftone picture alone is not premultiplied.
+    const bool premultiply = FImage.format() == QImage::Format_ARGB32;
+    for (int y = 0; y < part.height(); ++y) {
+        const int from = SourceOf(part.top() + y, drawn.height(), FImage.height());
+        const auto* pixels = reinterpret_cast<const QRgb*>(FImage.constScanLine(from));
+        auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < part.width(); ++x) {
+            const int column = SourceOf(part.left() + x, drawn.width(), FImage.width());
+            const QRgb pixel = premultiply ? qPremultiply(pixels[column]) : pixels[column];
+            row[x] = IsSet(Mask, column, from) ? 0 : pixel;
+        }
+    }
+    return masked;
 }
 
 }  // namespace tovrik::html

@@ -1,32 +1,49 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <memory>
 
 #include <QImage>
 
+#include "html/document/memory_account.h"
 #include "html/document/picture.h"
 
 namespace tovrik::html {
 
 class QtPicture : public Picture {
 public:
-    // The image is not null.
-    explicit QtPicture(QImage image);
+    // What a picture of this size holds of memory, with the mask that it may be given.
+    static std::int64_t CostOf(QSize size);
+
+    // The image is not null. The charge is given back when this picture and all that share its
+    // pixels are gone.
+    explicit QtPicture(QImage image, MemoryCharge charge = MemoryCharge());
+    // These pixels, transparent where the mask, one bit for each of them, holds a 1.
+    QtPicture(const QtPicture& pixels, QImage mask);
 
     Size Extent() const override { return {Decoded.width(), Decoded.height()}; }
-    PicturePtr MakeMask(std::optional<TColor> color) const override;
+    PicturePtr WithoutCornerColor() const override;
 
     // What to paint: on a screen with a palette, the picture in that palette's colours.
     const QImage& Image() const { return FImage; }
+    bool HasMask() const { return !Mask.isNull(); }
+    // The picture stretched to `drawn`, pixel by pixel, and the `part` of that: transparent where
+    // the mask is. Only so much is ever made of it as is painted.
+    QImage MaskedPart(QSize drawn, const QRect& part) const;
 
 private:
     QImage Decoded;  // masks are made from the exact colours
     QImage FImage;
+    QImage Mask;
+    std::shared_ptr<MemoryCharge> Charge;
 };
 
-// The image of a picture of this back end.
+// Of a picture of this back end.
+inline const QtPicture& QtPictureOf(const Picture& picture) {
+    return static_cast<const QtPicture&>(picture);
+}
 inline const QImage& ImageOf(const Picture& picture) {
-    return static_cast<const QtPicture&>(picture).Image();
+    return QtPictureOf(picture).Image();
 }
 
 }  // namespace tovrik::html

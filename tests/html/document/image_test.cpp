@@ -39,9 +39,11 @@ TEST(Images, BordersAndAlternativeTextWidenTheBox) {
 }
 
 TEST(Images, AreMaskedByTheirOwnColourOrOnRequestByTheirCorner) {
-    const TestPage page("<img src=p1x1><img src=p1x1 transp><img src=p1x1><img src=p1x1k>");
+    const TestPage page(
+        "<img src=p1x1><img src=p1x1 transp><img src=p1x1><img src=p1x1k><img src=p1x1k transp>");
     EXPECT_EQ(page.Paint().Content(),
-              "<p1x1>@0,0 1x1 <p1x1-corner>@1,0 1x1 <p1x1>@2,0 1x1 <p1x1k-keyed>@3,0 1x1");
+              "<p1x1>@0,0 1x1 <p1x1-corner>@1,0 1x1 <p1x1>@2,0 1x1 <p1x1k-own>@3,0 1x1 "
+              "<p1x1k-own>@4,0 1x1");
     EXPECT_THAT(page.Requests, ElementsAre("p1x1", "p1x1k"));
 }
 

@@ -111,35 +111,71 @@ TEST(QtCanvas, ClipsTextAndStretchesPicturesFarBeyondTheWindow) {
     }
 }
 
-// Two pixels, red and blue, with `extensions` between the colour table and the picture.
-std::string Gif(const std::string& version, const std::string& extensions) {
-    return "GIF" + version + "\x02\0\x01\0\x80\0\0"s + "\xFF\0\0\0\0\xFF"s + extensions +
+// Two pixels, of the first and the second colour of `table`, with `extensions` between the table
+// and the picture.
+std::string Gif(const std::string& table, const std::string& extensions) {
+    return "GIF89a\x02\0\x01\0\x80\0\0"s + table + extensions +
            "\x2C\0\0\0\0\x02\0\x01\0\0\x02\x02\x44\x0A\0\x3B"s;
 }
 
-TEST(PictureFiles, OnlyTheFirstBlockOfAGifMakesItTransparent) {
-    const std::string control = "\x21\xF9\x04\x01\0\0\x01\0"s;
+// The picture painted over white, stretched to `width` by one pixel.
+std::vector<QRgb> PaintedOverWhite(const Picture& picture, int width = 2) {
+    QImage image = Solid(width, 1, Qt::white);
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, Rect{0, 0, width, 1});
+        canvas.DrawPicture(Rect{0, 0, width, 1}, picture);
+    }
+    std::vector<QRgb> pixels;
+    for (int x = 0; x < width; ++x) {
+        pixels.push_back(image.pixel(x, 0));
+    }
+    return pixels;
+}
+
+TEST(PictureFiles, AGifIsTransparentInThePixelsOfItsTransparentIndex) {
+    constexpr QRgb kWhite = 0xFFFFFFFF;
+    constexpr QRgb kRed = 0xFFFF0000;
+    constexpr QRgb kBlue = 0xFF0000FF;
+    constexpr QRgb kBlack = 0xFF000000;
+    const std::string redBlue = "\xFF\0\0\0\0\xFF"s;
+    const auto control = [](char flags, char index) {
+        return "\x21\xF9\x04"s + flags + "\0\0"s + index + '\0';
+    };
+    const std::string comment = "\x21\xFE\x05hello\0"s;
     const struct {
+        const char* Name;
         std::string Bytes;
-        std::optional<TColor> Color;
+        std::vector<QRgb> Shown;
     } cases[] = {
-        {Gif("89a", control), clBlue},
-        {Gif("87a", control), std::nullopt},
-        {Gif("89a", ""), std::nullopt},
-        {Gif("89a", "\x21\xF9\x04\0\0\0\x01\0"s), std::nullopt},
-        {Gif("89a", "\x21\xFE\x01!\0"s + control), std::nullopt},
-        {Gif("89a", "\x21\xF9\x04\x01\0\0\xFF\0"s), std::nullopt},
+        {"second clear", Gif(redBlue, control(1, 1)), {kRed, kWhite}},
+        {"after a comment", Gif(redBlue, comment + control(1, 1)), {kRed, kWhite}},
+        {"before a comment", Gif(redBlue, control(1, 0) + comment), {kWhite, kBlue}},
+        {"one colour twice", Gif("\0\0\0\0\0\0"s, control(1, 0)), {kWhite, kBlack}},
+        {"no control", Gif(redBlue, comment), {kRed, kBlue}},
+        {"flag off", Gif(redBlue, control(0, 1)), {kRed, kBlue}},
+        {"index unused", Gif(redBlue, control(1, '\xFF')), {kRed, kBlue}},
     };
     const ScratchFolder folder;
     for (const auto& test : cases) {
         const LoadedPicture picture = LoadImageAndMask(folder.Write("a.GIF", test.Bytes));
-        ASSERT_TRUE(picture.Bitmap);
-        EXPECT_EQ(picture.TransparentColor, test.Color);
-        EXPECT_EQ(ImageOf(*picture.Bitmap).pixel(1, 0), qRgb(0, 0, 255));
+        ASSERT_TRUE(picture.Bitmap) << test.Name;
+        const bool marksAny = test.Shown != std::vector{kRed, kBlue};
+        EXPECT_EQ(picture.Transparent != nullptr, marksAny) << test.Name;
+        EXPECT_EQ(PaintedOverWhite(picture.Transparent ? *picture.Transparent : *picture.Bitmap),
+                  test.Shown)
+            << test.Name;
+        // Opaque, as for tiling and printing, the clear pixels show the colour of their index.
+        const std::vector<QRgb> opaque = PaintedOverWhite(*picture.Bitmap);
+        EXPECT_EQ(std::ranges::count(opaque, kWhite), 0) << test.Name;
     }
-    for (std::size_t length = 0; length < 26; ++length) {
-        EXPECT_FALSE(
-            GifTransparentColor(folder.Write("cut.gif", cases[0].Bytes.substr(0, length))));
+    // Stretched, each pixel of the picture decides for the pixels that it covers.
+    const LoadedPicture picture = LoadImageAndMask(folder.Write("b.gif", cases[0].Bytes));
+    EXPECT_EQ(PaintedOverWhite(*picture.Transparent, 4), (std::vector{kRed, kRed, kWhite, kWhite}));
+    for (std::size_t length = 0; length < cases[0].Bytes.size() - 4; ++length) {
+        const LoadedPicture cut =
+            LoadImageAndMask(folder.Write("cut.gif", cases[0].Bytes.substr(0, length)));
+        EXPECT_TRUE(!cut.Transparent || cut.Bitmap) << length;
     }
 }
 
@@ -171,18 +207,22 @@ TEST(PictureFiles, TheExtensionChoosesTheReader) {
     EXPECT_FALSE(LoadImageFile(folder.Path("missing.png")));
 }
 
-TEST(QtPicture, AMaskClearsTheKeyColourAndLeavesThePictureAlone) {
-    QImage image = Solid(2, 2, Qt::green);
-    image.setPixelColor(0, 1, Qt::red);
-    image.setPixelColor(1, 0, Qt::red);
+TEST(QtPicture, TheCornerColourIsClearedInACopyThatSharesThePixels) {
+    QImage image = Solid(2, 1, Qt::green);
+    image.setPixelColor(0, 0, Qt::red);
     const QtPicture picture(image);
-    const auto opaque = [](const Picture& shown) {
-        return std::pair(qAlpha(ImageOf(shown).pixel(0, 0)) > 0,
-                         qAlpha(ImageOf(shown).pixel(1, 0)) > 0);
-    };
-    EXPECT_EQ(opaque(*picture.MakeMask(std::nullopt)), std::pair(true, false));
-    EXPECT_EQ(opaque(*picture.MakeMask(clLime | kPaletteRelative)), std::pair(false, true));
-    EXPECT_EQ(opaque(picture), std::pair(true, true));
+    const PicturePtr masked = picture.WithoutCornerColor();
+    EXPECT_EQ(PaintedOverWhite(*masked), (std::vector<QRgb>{0xFFFFFFFF, 0xFF00FF00}));
+    EXPECT_EQ(PaintedOverWhite(picture), (std::vector<QRgb>{0xFFFF0000, 0xFF00FF00}));
+    EXPECT_EQ(ImageOf(*masked).constBits(), ImageOf(picture).constBits());
+
+    // A picture that its file already makes transparent keeps that too.
+    const ScratchFolder folder;
+    const LoadedPicture gif = LoadImageAndMask(
+        folder.Write("a.gif", Gif("\xFF\0\0\0\0\xFF"s, "\x21\xF9\x04\x01\0\0\x01\0"s)));
+    const auto& ownMask = static_cast<const QtPicture&>(*gif.Transparent);
+    EXPECT_EQ(PaintedOverWhite(*ownMask.WithoutCornerColor()),
+              (std::vector<QRgb>{0xFFFFFFFF, 0xFFFFFFFF}));
 }
 
 TEST(Halftone, DitheringUsesThePaletteAndKeepsTheAverage) {
