@@ -4,6 +4,7 @@
 
 #include "html/view/picture_files.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/paths.h"
 #include "viewer/generated_pages.h"
 
@@ -30,6 +31,9 @@ bool DocumentSource::Open(const std::string& path) {
     try {
         Engine.emplace(path, "", DirectoryOrder::Sorted, &Status);
         FBookFile = path;
+        // Every book begins with its signature, so an empty file is none.
+        const auto file = HostFileSystem().Status(path);
+        Damaged = Engine->IsDamaged() || !file || file->Size == 0;
     } catch (const std::exception&) {
         Status.HideProgress();
     }

@@ -32,6 +32,9 @@ public:
     void Close();
 
     bool IsOpen() const { return Engine.has_value(); }
+    // Whether the open book ends in damage, or is no book at all: its entries before the damage are
+    // all that can be read of it.
+    bool IsDamaged() const { return Damaged; }
     // Absolute; empty while no book is open.
     const std::string& BookFile() const { return FBookFile; }
     // The address of a document in the open book. Without a book, the name itself.
@@ -86,6 +89,7 @@ private:
     ProgressPanel& Status;
     std::string FBookFile;
     std::optional<tTVRKengine> Engine;
+    bool Damaged = false;
     tHTMLfile HTMLFile;
     LoadBudget Budget;
     std::shared_ptr<MemoryBudget> FMemory = std::make_shared<MemoryBudget>();

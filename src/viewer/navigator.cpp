@@ -152,6 +152,9 @@ bool Navigator::OpenBook(const std::string& fileName) {
     if (!AttachBook(fileName)) {
         return false;
     }
+    if (Source.IsDamaged() && OnDamagedBook) {
+        OnDamagedBook(Source.BookFile());
+    }
     Window.ShowComment(Source.Signature());
     return true;
 }

@@ -25,6 +25,8 @@ public:
     // book or, without a book, a full path.
     std::function<void(const Link& link, const std::string& url)> OnMediaAddress;
     std::function<void()> OnMissingIndexPage;
+    // Told once, when it is opened, of a book that is damaged or is none.
+    std::function<void(const std::string& book)> OnDamagedBook;
 
     // A target that names no frame sends the page to another viewer.
     void Navigate(const std::string& url, const std::string& target = "");

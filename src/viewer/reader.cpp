@@ -45,6 +45,11 @@ Reader::Reader(html::TFramedView& view, ReaderWindow& window, ProgressPanel& sta
         Links.OpenMedia(link, url, "");
     };
     FPages.OnMissingIndexPage = [this] { FLists.PickFromContents(); };
+    FPages.OnDamagedBook = [&user](const std::string& book) {
+        user.ShowError(book +
+                       " is damaged, or is not a book.\n\nOnly the pages that could be read "
+                       "before the damage can be shown.");
+    };
     ConnectView(user);
 }
 

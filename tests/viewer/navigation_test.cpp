@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <random>
+
 #include <QTest>
 
 #include "platform/errors.h"
@@ -60,6 +63,39 @@ TEST_F(ViewerNavigation, MissingAndDamagedEntriesShowTheErrorPage) {
         EXPECT_EQ(Text(), "Error!Could not open document \"" + name + "\".");
         EXPECT_EQ(Visits().back(), book + '!' + name);
     }
+}
+
+TEST_F(ViewerNavigation, ADamagedBookOrNoneIsSaidSoOnceAndShowsWhatCouldBeRead) {
+    MakeBook("Whole.ebk", {{"index.htm", Page("Index")}, {"z.htm", Page("Z")}});
+    const std::string whole = Folder.Read("Whole.ebk");
+    std::mt19937 random(7);
+    std::string noise(5000, '\0');
+    std::ranges::generate(noise, [&random] { return static_cast<char>(random()); });
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Title;
+    } cases[] = {
+        {"Empty.ebk", "", ""},
+        {"Zeros.ebk", std::string(5000, '\0'), ""},
+        {"Noise.ebk", noise, ""},
+        {"Cut.ebk", whole.substr(0, whole.size() - 10), "Index"},
+    };
+    for (const auto& test : cases) {
+        const std::string book = Folder.Write(test.Name, test.Bytes);
+        Window.Title.clear();
+        Go(book);
+        EXPECT_THAT(User.Errors,
+                    ElementsAre(book + " is damaged, or is not a book.\n\nOnly the pages that "
+                                       "could be read before the damage can be shown."));
+        EXPECT_EQ(Window.Title, test.Title) << test.Name;
+        Go(book + "!z.htm");
+        EXPECT_EQ(User.Errors.size(), 1U) << test.Name;
+        User.Errors.clear();
+    }
+    Go(Folder.Write("Whole.ebk", whole));
+    EXPECT_EQ(Window.Title, "Index");
+    EXPECT_THAT(User.Errors, IsEmpty());
 }
 
 TEST_F(ViewerNavigation, MissingBookShowsTheErrorPageAndLeavesNoneOpen) {
