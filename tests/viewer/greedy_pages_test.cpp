@@ -34,13 +34,17 @@ TEST_F(ViewerGreedyPages, FramesShareOneBudgetWhichEachLoadRenews) {
     }
 }
 
-TEST_F(ViewerGreedyPages, DecodedPicturesCountForAsLongAsTheyAreHeld) {
-    // A small file, and about a seventh of the budget when it is decoded.
+// A small file, and about a seventh of the budget when it is decoded.
+std::string VastPicture() {
     QImage image(4800, 4800, QImage::Format_Mono);
     image.fill(0);
     QBuffer file;
     image.save(&file, "PNG");
-    Folder.Write("vast.png", file.data().toStdString());
+    return file.data().toStdString();
+}
+
+TEST_F(ViewerGreedyPages, DecodedPicturesCountForAsLongAsTheyAreHeld) {
+    Folder.Write("vast.png", VastPicture());
     Go(Folder.Write("a.htm", ""));
     const auto load = [this] {
         return View.OnBitmapRequest(*View.GetActiveViewer(), "vast.png").Bitmap;
@@ -57,6 +61,20 @@ TEST_F(ViewerGreedyPages, DecodedPicturesCountForAsLongAsTheyAreHeld) {
     EXPECT_FALSE(load());
     held.pop_back();
     EXPECT_TRUE(load());
+}
+
+TEST_F(ViewerGreedyPages, PicturesBeyondTheMemoryAreLeftOutWithAWord) {
+    std::string page = "<title>Vast</title>";
+    for (int i = 0; i < 9; ++i) {
+        Folder.Write("vast" + std::to_string(i) + ".png", VastPicture());
+        page += "<img src=vast" + std::to_string(i) + ".png>";
+    }
+    Go(Folder.Write("a.htm", page + "<p>After them"));
+    QApplication::processEvents();
+    EXPECT_EQ(Window.Title, "Vast");
+    EXPECT_THAT(Text(), testing::HasSubstr("After them"));
+    EXPECT_THAT(User.Errors, testing::ElementsAre(std::string(html::kPicturesLeftOut)));
+    User.Errors.clear();
 }
 
 TEST_F(ViewerGreedyPages, PicturesOfPagesLeftBehindAreGivenBackAndComeBackWithThem) {

@@ -16,12 +16,10 @@ constexpr std::size_t kMaxCaselessSearch = 255;
 }  // namespace
 
 TSectionList::TSectionList(DocumentHost host)
-    : Host(std::move(host)), BitmapList([this](const std::string& name) {
-          LoadedPicture picture = Host.GetBitmap ? Host.GetBitmap(name) : LoadedPicture();
-          if (picture.LeftOut && Host.ReportError) {
+    : Host(std::move(host)), BitmapList(Host.GetBitmap, [this] {
+          if (Host.ReportError) {
               Host.ReportError(std::string(kPicturesLeftOut));
           }
-          return picture;
       }) {
     Clear();
 }

@@ -14,7 +14,8 @@ std::int64_t PixelsOf(const Picture& picture) {
 
 }  // namespace
 
-TStringBitmapList::TStringBitmapList(Loader loader) : Load(std::move(loader)) {}
+TStringBitmapList::TStringBitmapList(Loader loader, std::function<void()> onLeftOut)
+    : Load(std::move(loader)), OnLeftOut(std::move(onLeftOut)) {}
 
 PicturePtr TStringBitmapList::FetchImage(const std::string& name, Transparency transparency) {
     TBitmapItem* item = FindOrLoad(name);
@@ -63,15 +64,28 @@ TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string&
     if (PixelsHeld >= kMaxPixels) {
         DropOlderThan(0);
     }
-    if (PixelsHeld >= kMaxPixels || !Load) {
+    if (!Load) {
+        return nullptr;
+    }
+    if (PixelsHeld >= kMaxPixels) {
+        LeftOut();
         return nullptr;
     }
     LoadedPicture loaded = Load(name);
+    if (loaded.LeftOut) {
+        LeftOut();
+    }
     if (!loaded.Bitmap) {
         return nullptr;
     }
     PixelsHeld += PixelsOf(*loaded.Bitmap);
     return &Items.emplace(key, TBitmapItem{std::move(loaded)}).first->second;
+}
+
+void TStringBitmapList::LeftOut() const {
+    if (OnLeftOut) {
+        OnLeftOut();
+    }
 }
 
 void TStringBitmapList::DropOlderThan(int age) {

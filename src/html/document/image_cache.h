@@ -21,7 +21,8 @@ class TStringBitmapList {
 public:
     using Loader = std::function<LoadedPicture(const std::string& name)>;
 
-    explicit TStringBitmapList(Loader loader);
+    // Told of each picture that is left out for want of memory.
+    explicit TStringBitmapList(Loader loader, std::function<void()> onLeftOut = {});
 
     // Null for a picture that cannot be had, and for all new ones once a page's pictures fill the
     // memory that one page may take.
@@ -43,7 +44,10 @@ private:
     TBitmapItem* FindOrLoad(const std::string& name);
     void DropOlderThan(int age);
 
+    void LeftOut() const;
+
     Loader Load;
+    std::function<void()> OnLeftOut;
     std::map<std::string, TBitmapItem, TextLess> Items;
     std::int64_t PixelsHeld = 0;
     int CacheLimit = 4;

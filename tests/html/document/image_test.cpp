@@ -78,14 +78,19 @@ TEST(ImageCache, KeepsAPictureForItsNumberOfDocuments) {
     EXPECT_EQ(loadsAfter(0), 3U);
 }
 
-TEST(ImageCache, OnePageCannotFillTheMemoryWithPictures) {
+TEST(ImageCache, OnePageCannotFillTheMemoryWithPicturesAndSaysSo) {
     FixedHost host;
-    TStringBitmapList cache(host.Host().GetBitmap);
+    int leftOut = 0;
+    TStringBitmapList cache(host.Host().GetBitmap, [&leftOut] { ++leftOut; });
     EXPECT_TRUE(cache.FetchImage("p9000x9000a", Transparency::Own));
     EXPECT_TRUE(cache.FetchImage("p9000x9000b", Transparency::Own));
+    EXPECT_EQ(leftOut, 0);
     EXPECT_FALSE(cache.FetchImage("p9000x9000c", Transparency::Own));
+    EXPECT_EQ(leftOut, 1);
     cache.AgeImages();
     EXPECT_TRUE(cache.FetchImage("p9000x9000c", Transparency::Own));
+    EXPECT_FALSE(cache.FetchImage("none", Transparency::Own));
+    EXPECT_EQ(leftOut, 1);
 }
 
 TEST(ImageMaps, TheFirstAreaUnderThePointDecides) {
