@@ -1,6 +1,5 @@
 #include "ui/status_line.h"
 
-#include <chrono>
 #include <utility>
 
 #include <QPainter>
@@ -11,7 +10,6 @@ namespace tovrik {
 
 namespace {
 
-constexpr std::chrono::milliseconds kPaintingInterval{50};
 constexpr int kMargin = 3;
 
 }  // namespace
@@ -27,10 +25,7 @@ void StatusLine::SetCaption(std::string text) {
 
 void StatusLine::ShowAtOnce(std::string text) {
     SetCaption(std::move(text));
-    if (NextPainting.hasExpired()) {
-        repaint();
-        NextPainting.setRemainingTime(kPaintingInterval);
-    }
+    repaint();
 }
 
 QSize StatusLine::sizeHint() const {

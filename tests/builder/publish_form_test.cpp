@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/whole_file.h"
 #include "support/modal_dialogs.h"
+#include "support/screen_pixels.h"
 #include "ui/conversions.h"
 #include "ui/help_file.h"
 
@@ -139,6 +140,26 @@ TEST_F(PublishFormTest, AnAuthorMakesABookFromTwoFolders) {
     EXPECT_THAT(Windows(), IsEmpty());
     EXPECT_THAT(EnabledButtons(), IsEmpty());
     EXPECT_THAT(User.Errors, IsEmpty());
+}
+
+// The long step of each file comes after its name is on the screen.
+TEST_F(PublishFormTest, TheStatusLineShowsWhichFileIsBeingRead) {
+    WriteSource("big.bin", "first");
+    Texts shown;
+    Files.OnOperation = [&](std::string_view operation, const std::string& path) {
+        if (operation == "Open" && path.ends_with("big.bin")) {
+            StatusLine& status = Find<BookForm>(*Form)->Status();
+            shown.push_back(Painted(status) == Drawn(status) ? status.Caption() : "not painted");
+        }
+    };
+    Form->Books().OpenFile(Book);
+    Click("<<");
+    Click("&Publish");
+    WriteSource("big.bin", "second", kIn2020);
+    Form->Books().OpenFile(Book);
+    Click("&Freshen");
+    EXPECT_THAT(shown, ElementsAre("Adding big.bin", "Freshening big.bin"));
+    EXPECT_THAT(Entries(), ElementsAre("big.bin=second"));
 }
 
 TEST_F(PublishFormTest, TheToolbarFollowsTheActiveBookAndItsOwner) {
