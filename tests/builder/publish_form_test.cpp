@@ -327,6 +327,18 @@ TEST_F(PublishFormTest, TiledWindowsShareTheDesktopAndKeepTheirLeastSize) {
     }
 }
 
+// The frame at its first size is lower than a browse window's own size.
+TEST_F(PublishFormTest, ACascadedBrowseWindowKeepsItsStatusLineInsideTheFrame) {
+    MakeBook({"a"});
+    Form->Books().OpenFile(Book);
+    Choose("&Cascade");
+    const QWidget* area = Find<Desktop>(*Form)->viewport();
+    const StatusLine& status = Find<BookForm>(*Form)->Status();
+    EXPECT_FALSE(Windows()[0]->isMaximized());
+    EXPECT_TRUE(area->rect().contains(QRect(status.mapTo(area, QPoint()), status.size())));
+    EXPECT_EQ(Windows()[0]->height(), area->height() - 40);
+}
+
 TEST_F(PublishFormTest, OpeningAMinimizedBookRestoresItsWindow) {
     Form->Books().NewFile(Book);
     Windows().front()->showMinimized();
