@@ -162,6 +162,19 @@ TEST_F(PublishFormTest, TheStatusLineShowsWhichFileIsBeingRead) {
     EXPECT_THAT(Entries(), ElementsAre("big.bin=second"));
 }
 
+TEST_F(PublishFormTest, IncludeAllLeavesOffNamesWithABackslashAndSaysSoOnce) {
+    Folder.Write("a.htm", "a");
+    Folder.Write("back\\slash.txt", "b");
+    Folder.Write("two\\back\\slashes.txt", "c");
+    Form->Books().OpenFile(Book);
+    Click("<<");
+    EXPECT_THAT(Column(*Find<NameListBox>(*Form)), ElementsAre("a.htm"));
+    EXPECT_EQ(StatusText(), "  1 items added, total to publish = 1");
+    EXPECT_THAT(User.Errors,
+                ElementsAre(testing::AllOf(HasSubstr(Folder.Path("back\\slash.txt")),
+                                           HasSubstr(Folder.Path("two\\back\\slashes.txt")))));
+}
+
 TEST_F(PublishFormTest, TheToolbarFollowsTheActiveBookAndItsOwner) {
     MakeBook({"b", "A"}, "ann");
     Form->Books().OpenFile(Book);

@@ -86,7 +86,7 @@ TEST_F(PublisherTest, NamesThatDifferOnlyInCaseAreEntriesOfTheirOwn) {
     BookList list(*state, Files);
     EXPECT_THAT(list.Names(), ElementsAre("A.htm", "a.htm", "b"));
     WriteSource("A.HTM", "not newer");
-    EXPECT_EQ(list.Include(Folder.Path(), {"A.HTM"}), 0);
+    EXPECT_EQ(list.Include(Folder.Path(), {"A.HTM"}).Added, 0);
     list.Exclude({"a.htm"});
     EXPECT_TRUE(PublisherFor(*state).Publish(list));
     EXPECT_THAT(Entries(), ElementsAre("A.htm=old", "b=old"));
