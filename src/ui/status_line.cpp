@@ -16,6 +16,8 @@ constexpr int kMargin = 3;
 
 StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // A new caption then costs no painting of the windows behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void StatusLine::SetCaption(std::string text) {
@@ -37,7 +39,9 @@ void StatusLine::paintEvent(QPaintEvent* /*event*/) {
     // Both ends of a path tell more than its middle.
     const QString text =
         fontMetrics().elidedText(ToQString(FCaption), Qt::ElideMiddle, area.width());
-    QPainter(this).drawText(area, Qt::AlignVCenter | Qt::TextSingleLine, text);
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.drawText(area, Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
 }  // namespace tovrik
