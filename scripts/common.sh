@@ -21,10 +21,18 @@ install_packages() {
     done < <(grep '^[a-z]' "$root/scripts/packages.txt")
 
     if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing ${missing[*]}"
-        as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        echo "Installing Debian's ${missing[*]}"
+        # What apt and dpkg say is shown only if they fail.
+        local log
+        log=$(mktemp)
+        if ! { as_root apt-get update -qq &&
+            as_root env DEBIAN_FRONTEND=noninteractive \
+                apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+            cat "$log" >&2
+            rm -f "$log"
+            return 1
+        fi
+        rm -f "$log"
     fi
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/entry_name.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "ui/product.h"
@@ -15,6 +16,9 @@ namespace tovrik {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kBackslashReason =
+    "Its name holds a backslash, which a book takes for a folder separator";
 
 struct SourceFile {
     std::string Name;
@@ -27,9 +31,14 @@ std::vector<SourceFile> ListFiles(const fs::path& folder, const fs::path& book,
     std::vector<SourceFile> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const fs::path& path = entry.path();
-        if (!entry.is_symlink() && entry.is_regular_file() && path != book && path != draft) {
-            files.push_back({FixSlashes(path.lexically_relative(folder).native()), path});
+        if (entry.is_symlink() || !entry.is_regular_file() || path == book || path == draft) {
+            continue;
         }
+        const std::string name = path.lexically_relative(folder);
+        if (!FitsEntryName(name)) {
+            throw EInOutError("publish", path.native(), kBackslashReason);
+        }
+        files.push_back({ToEntryName(name), path});
     }
     std::ranges::sort(files, {}, &SourceFile::Name);
     std::ranges::stable_sort(files, TextLess(), &SourceFile::Name);

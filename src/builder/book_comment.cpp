@@ -19,9 +19,7 @@ void AskForComment(CommentMode mode, tSignatureBlock& signature, const CommentDi
 
 void CreateBookComment(tSignatureBlock& signature, const std::string& ownerName,
                        const CommentDialog& dialog) {
-    if (signature.OwnerName != ownerName) {
-        signature = {.OwnerName = ownerName};
-    }
+    signature = {.OwnerName = ownerName};
     AskForComment(CommentMode::Create, signature, dialog);
 }
 

@@ -15,8 +15,8 @@ enum class CommentMode { Create, Edit, View };
 using CommentDialog = std::function<std::optional<std::vector<std::string>>(
     CommentMode mode, const tSignatureBlock& signature)>;
 
-// Both make the signature this program's and the owner's, whatever becomes of the dialog. Another
-// owner's comment is dropped; one that the author has typed already is kept.
+// Both make the signature this program's and the owner's, whatever becomes of the dialog. Create
+// begins an empty comment, and so does Edit for another owner's book; Edit keeps the owner's own.
 void CreateBookComment(tSignatureBlock& signature, const std::string& ownerName,
                        const CommentDialog& dialog);
 void EditBookComment(tSignatureBlock& signature, const std::string& ownerName,

@@ -22,12 +22,17 @@ std::vector<std::string> BookList::Names() const {
     return names;
 }
 
-std::size_t BookList::Include(const std::string& folder,
-                              const std::vector<std::string>& fileNames) {
+BookList::Inclusion BookList::Include(const std::string& folder,
+                                      const std::vector<std::string>& fileNames) {
     const std::string prefix = folder.substr(folder.starts_with(State.Dir) ? State.Dir.size() : 0);
     const SourceFiles sources(State, Files);
     ItemMap picked;
+    Inclusion inclusion;
     for (const std::string& fileName : fileNames) {
+        if (!FitsEntryName(prefix + fileName)) {
+            inclusion.Refused.push_back(folder + fileName);
+            continue;
+        }
         std::string name = ToEntryName(prefix + fileName);
         const EntryNameLess::AnySpelling spelling{name};
         if (!FItems.contains(spelling) && !picked.contains(spelling) &&
@@ -35,10 +40,10 @@ std::size_t BookList::Include(const std::string& folder,
             picked.try_emplace(std::move(name), folder + fileName);
         }
     }
-    const std::size_t added = picked.size();
+    inclusion.Added = picked.size();
     FItems.merge(picked);
     State.Modified = true;
-    return added;
+    return inclusion;
 }
 
 std::size_t BookList::Exclude(const std::vector<std::string>& names) {

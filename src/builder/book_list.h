@@ -41,11 +41,16 @@ public:
     const ItemMap& Items() const { return FItems; }
     std::vector<std::string> Names() const;
 
+    struct Inclusion {
+        std::size_t Added = 0;
+        // The host paths of files whose names cannot be entry names.
+        std::vector<std::string> Refused;
+    };
+
     // Lists files of `folder`, a host path with a closing slash: by their path below the book's
     // folder, else by their whole path. The book, its output and names that are listed already in
-    // any case are passed over. Returns the number of new items. Throws EInOutError, and then
-    // changes nothing.
-    std::size_t Include(const std::string& folder, const std::vector<std::string>& fileNames);
+    // any case are passed over. Throws EInOutError, and then changes nothing.
+    Inclusion Include(const std::string& folder, const std::vector<std::string>& fileNames);
 
     // Returns the number of items removed.
     std::size_t Exclude(const std::vector<std::string>& names);

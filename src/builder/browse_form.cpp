@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -17,6 +18,8 @@ constexpr int kHelpContext = 2230;
 constexpr QSize kNormalSize(611, 326);
 constexpr int kMinColumnUnit = 64;
 constexpr int kRowPadding = 4;
+// What a window that is too high for the frame leaves free below itself.
+constexpr int kFrameMargin = 40;
 
 class EntryGrid : public QTableView {
 public:
@@ -80,6 +83,23 @@ std::optional<std::string> TBrowseForm::SelectedEntry() const {
         return std::nullopt;
     }
     return name;
+}
+
+void TBrowseForm::resizeEvent(QResizeEvent* event) {
+    BookForm::resizeEvent(event);
+    FormResize();
+}
+
+// A window higher than the frame, as cascading makes one at the frame's first size, would hide its
+// status line below the frame's edge. The grid fits its columns to the width by itself.
+void TBrowseForm::FormResize() {
+    const QMdiArea* frame = mdiArea();
+    if (frame == nullptr || isMaximized() || isMinimized()) {
+        return;
+    }
+    if (const int clientHeight = frame->viewport()->height(); clientHeight < height()) {
+        resize(width(), clientHeight - kFrameMargin);
+    }
 }
 
 }  // namespace tovrik::builder

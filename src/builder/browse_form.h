@@ -19,7 +19,12 @@ public:
     // Nothing in an empty book, and for an entry without a name.
     std::optional<std::string> SelectedEntry() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void FormResize();
+
     EntryTable* Entries;
     QTableView* Grid;
 };

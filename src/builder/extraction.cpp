@@ -33,6 +33,9 @@ std::string DestinationOf(const std::string& name, const std::string& extractPat
     }
     const std::string root = FullPath(extractPath + '/');
     const std::string path = FullPath(root + ToHostSlashes(relative));
+    if (path.ends_with('/')) {
+        throw EInOutError("extract", name, "Its name ends in a folder, not a file");
+    }
     const std::string resolved = WithCaseOfDisk(path);
     return resolved.starts_with(root) ? resolved : path;
 }

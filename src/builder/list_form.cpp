@@ -91,8 +91,18 @@ void TListForm::DirectoryChange() {
 }
 
 void TListForm::Include(const std::vector<std::string>& fileNames) {
-    ShowChange(FList.Include(FolderListBox->Directory(), fileNames), "added");
+    const BookList::Inclusion inclusion = FList.Include(FolderListBox->Directory(), fileNames);
+    ShowChange(inclusion.Added, "added");
     FileListBox->clearSelection();
+    if (!inclusion.Refused.empty()) {
+        std::string text =
+            "A book takes a backslash for a folder separator, so these files were "
+            "left off the list:\n";
+        for (const std::string& path : inclusion.Refused) {
+            text += '\n' + path;
+        }
+        Program.User.ShowError(text);
+    }
 }
 
 void TListForm::Exclude(const std::vector<std::string>& names) {

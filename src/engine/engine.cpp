@@ -33,6 +33,12 @@ BookContents ScanWithProgress(BookReader& reader, ProgressPanel* progress) {
     return contents;
 }
 
+// What comes after the last slash of a host path: "", "." and ".." name a folder, never a file.
+bool NamesAFile(std::string_view path) {
+    const std::string_view last = path.substr(path.rfind('/') + 1);
+    return !last.empty() && last != "." && last != "..";
+}
+
 std::string OwnNameAsTarget(const std::string& name) {
     if (!StaysInFolder(name)) {
         throw EInOutError("extract", name, "Its name leads out of the folder");
@@ -196,6 +202,9 @@ std::optional<std::string> tTVRKengine::CurrentName() const {
 }
 
 void tTVRKengine::Extract(const DirectoryEntry& entry, const std::string& target) {
+    if (!NamesAFile(target)) {
+        throw EInOutError("extract", entry.Name, "Its name ends in a folder, not a file");
+    }
     RefuseOwnBooks(target);
     if (const std::string folder = FolderOf(target); !folder.empty()) {
         Files.MakeFolders(folder);

@@ -73,7 +73,7 @@ public:
 
     // Writes an entry to the host path `outPath`, making the missing folders. Without a path the
     // entry's own name is the target, provided it stays below the current directory. The file
-    // appears whole or not at all.
+    // appears whole or not at all, and a target that names a folder is refused before any is made.
     EngineStatus ExtractEntry(std::string_view name, const std::string& outPath = {});
 
     // Writing. Each call appends one record, or fails and leaves the output as it was.

@@ -5,13 +5,6 @@
 #include "platform/text.h"
 
 namespace tovrik {
-namespace {
-
-bool HasDrive(std::string_view name) {
-    return name.size() >= 2 && IsLetter(name[0]) && name[1] == ':';
-}
-
-}  // namespace
 
 std::string FixSlashes(std::string_view text) {
     std::string fixed(text);
@@ -20,13 +13,16 @@ std::string FixSlashes(std::string_view text) {
 }
 
 std::string ToEntryName(std::string_view fileName) {
-    return FixSlashes(HasDrive(fileName) ? fileName.substr(2) : fileName);
+    return FixSlashes(fileName);
+}
+
+bool FitsEntryName(std::string_view path) {
+    return !Contains(path, "\\");
 }
 
 bool StaysInFolder(std::string_view name) {
     const std::string fixed = FixSlashes(name);
-    return !HasDrive(fixed) && !fixed.starts_with('\\') &&
-           !Contains('\\' + fixed + '\\', R"(\..\)");
+    return !fixed.starts_with('\\') && !Contains('\\' + fixed + '\\', R"(\..\)");
 }
 
 }  // namespace tovrik

@@ -8,11 +8,16 @@ namespace tovrik {
 // Turns every '/' into '\'.
 std::string FixSlashes(std::string_view text);
 
-// The name that a file is stored under: with backslashes, and without a drive prefix such as "C:".
+// The name that a file is stored under: as written, with backslashes. On this host a drive is an
+// absolute path, so a colon is a character like any other.
 std::string ToEntryName(std::string_view fileName);
 
-// Whether a name stays below the folder that it counts from: it has no drive prefix, no leading
-// slash and no ".." component.
+// Whether a host path can become an entry name. A backslash separates folders in a book, so a file
+// whose name holds one would be stored as the entry of another file.
+bool FitsEntryName(std::string_view path);
+
+// Whether a name stays below the folder that it counts from: it has no leading slash and no ".."
+// component.
 bool StaysInFolder(std::string_view name);
 
 }  // namespace tovrik

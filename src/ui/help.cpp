@@ -38,6 +38,14 @@ bool IsHelpKey(const QEvent& event) {
            static_cast<const QKeyEvent&>(event).key() == Qt::Key_F1;
 }
 
+// Beside the program where it was built, else where it is installed: share/tovrik beside its bin.
+std::string HelpFilePath(const std::string& fileName) {
+    const std::string folder = FolderOf(ProgramPath());
+    const std::string beside = folder + fileName;
+    const std::string installed = folder + "../share/tovrik/" + fileName;
+    return !FileExists(beside) && FileExists(installed) ? installed : beside;
+}
+
 void CloseMenus() {
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
@@ -71,8 +79,7 @@ void Help::ShowContext(int context) {
     }
     RunGuarded(User, [&] {
         if (Window == nullptr) {
-            const std::string path = std::string(ExtractFilePath(ProgramPath())) + FileName;
-            Window = new HelpWindow(owner, ParseHelpFile(ReadWholeFile(path)));
+            Window = new HelpWindow(owner, ParseHelpFile(ReadWholeFile(HelpFilePath(FileName))));
         }
         Window->ShowContext(context);
         Present(*Window);

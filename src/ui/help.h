@@ -23,7 +23,8 @@ int FocusedHelpContext(int fallback);
 // highlighted menu item and in every dialog that has a context.
 class Help : public QObject {
 public:
-    // The file lies beside the program (see tovrik_help_file in this folder's CMakeLists.txt).
+    // The file lies beside the program, or in share/tovrik beside the program's folder once it is
+    // installed (see tovrik_help_file in this folder's CMakeLists.txt).
     // The help window closes with `mainWindow`. It and the prompts must outlive this object.
     Help(std::string_view fileName, QWidget& mainWindow, Prompts& prompts);
 

@@ -1,6 +1,5 @@
 #include "ui/status_line.h"
 
-#include <chrono>
 #include <utility>
 
 #include <QPainter>
@@ -11,13 +10,14 @@ namespace tovrik {
 
 namespace {
 
-constexpr std::chrono::milliseconds kPaintingInterval{50};
 constexpr int kMargin = 3;
 
 }  // namespace
 
 StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // A new caption then costs no painting of the windows behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void StatusLine::SetCaption(std::string text) {
@@ -27,10 +27,7 @@ void StatusLine::SetCaption(std::string text) {
 
 void StatusLine::ShowAtOnce(std::string text) {
     SetCaption(std::move(text));
-    if (NextPainting.hasExpired()) {
-        repaint();
-        NextPainting.setRemainingTime(kPaintingInterval);
-    }
+    repaint();
 }
 
 QSize StatusLine::sizeHint() const {
@@ -42,7 +39,9 @@ void StatusLine::paintEvent(QPaintEvent* /*event*/) {
     // Both ends of a path tell more than its middle.
     const QString text =
         fontMetrics().elidedText(ToQString(FCaption), Qt::ElideMiddle, area.width());
-    QPainter(this).drawText(area, Qt::AlignVCenter | Qt::TextSingleLine, text);
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.drawText(area, Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
 }  // namespace tovrik

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include <QDeadlineTimer>
 #include <QWidget>
 
 namespace tovrik {
@@ -15,8 +14,8 @@ public:
     const std::string& Caption() const { return FCaption; }
     void SetCaption(std::string text);
 
-    // For work that keeps the event loop waiting: paints now, unless the last such painting was
-    // too short a time ago for the eye to follow.
+    // For work that keeps the event loop waiting: paints now. Each text says what is under way, so
+    // none is merged with the next, however soon that comes.
     void ShowAtOnce(std::string text);
 
     QSize sizeHint() const override;
@@ -26,7 +25,6 @@ protected:
 
 private:
     std::string FCaption;
-    QDeadlineTimer NextPainting;
 };
 
 }  // namespace tovrik

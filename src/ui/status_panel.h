@@ -22,8 +22,6 @@ public:
     const std::string& Caption() const { return Line->Caption(); }
     // Painted at once.
     void SetCaption(const std::string& caption) override;
-    // For texts that come faster than they can be read; see StatusLine.
-    void ShowAtOnce(std::string text) { Line->ShowAtOnce(std::move(text)); }
 
     void ShowProgress(const std::string& ruler, const std::string& message) override;
     void HideProgress() override;

@@ -14,13 +14,29 @@ TEST_F(BookListTest, NamesCountFromTheBooksFolderAndAreUniqueIgnoringCase) {
     Files.MakeFolders(Folder.Path("Book"));
     const auto state = NewBook(Program, Folder.Path("Book/Guide"));
     BookList list(*state, Files);
-    EXPECT_EQ(list.Include(Folder.Path("Book/"), {"b.htm", "A.htm"}), 2);
-    EXPECT_EQ(list.Include(Folder.Path("Book/"), {"a.HTM"}), 0);
-    EXPECT_EQ(list.Include(Folder.Path("Book/My Pics/"), {"Logo.gif"}), 1);
-    EXPECT_EQ(list.Include(Folder.Path("Book 2/"), {"c.htm"}), 1);
+    EXPECT_EQ(list.Include(Folder.Path("Book/"), {"b.htm", "A.htm"}).Added, 2);
+    EXPECT_EQ(list.Include(Folder.Path("Book/"), {"a.HTM"}).Added, 0);
+    EXPECT_EQ(list.Include(Folder.Path("Book/My Pics/"), {"Logo.gif"}).Added, 1);
+    EXPECT_EQ(list.Include(Folder.Path("Book 2/"), {"c.htm"}).Added, 1);
     EXPECT_THAT(list.Names(),
                 testing::UnorderedElementsAre("A.htm", "b.htm", "My Pics\\Logo.gif",
                                               FixSlashes(Folder.Path("Book 2/c.htm"))));
+}
+
+// On this host a colon is part of a name, and a backslash would make a name another file's.
+TEST_F(BookListTest, EachFileHasAnEntryNameOfItsOwn) {
+    const auto state = NewBook(Program, Book);
+    BookList list(*state, Files);
+    const BookList::Inclusion inclusion = list.Include(
+        Folder.Path(), {"colon.txt", "x:colon.txt", "back\\slash.txt", "back\\slash.txt"});
+    EXPECT_EQ(list.Include(Folder.Path("c:notes/"), {"colon.txt"}).Added, 1);
+    EXPECT_EQ(list.Include(Folder.Path("back/"), {"slash.txt"}).Added, 1);
+    EXPECT_EQ(inclusion.Added, 2);
+    EXPECT_THAT(inclusion.Refused,
+                ElementsAre(Folder.Path("back\\slash.txt"), Folder.Path("back\\slash.txt")));
+    EXPECT_THAT(list.Names(),
+                ElementsAre("back\\slash.txt", "c:notes\\colon.txt", "colon.txt", "x:colon.txt"));
+    EXPECT_EQ(list.Items().at("back\\slash.txt"), Folder.Path("back/slash.txt"));
 }
 
 TEST_F(BookListTest, TheBookIsNeverListedInItself) {

@@ -23,6 +23,8 @@ TEST_F(ExtractionTest, AnEntryLandsBelowTheExtractPath) {
         {R"(\home\Ann\a.gif)", "Out/home/Ann/a.gif"},
         {R"(PICS\b.gif)", "Out/Pics/b.gif"},
         {R"(PICS\page.htm)", "Out/Pics/page.htm"},
+        {R"(c:notes\colon.txt)", "Out/c:notes/colon.txt"},
+        {"x:colon.txt", "Out/x:colon.txt"},
     };
     for (const auto& [name, file] : cases) {
         Extract(name);
@@ -34,6 +36,15 @@ TEST_F(ExtractionTest, AnEntryLandsBelowTheExtractPath) {
 TEST_F(ExtractionTest, ANameThatLeadsOutIsRefused) {
     for (const char* name : {R"(..\a)", R"(\..\a)", R"(b\..\..\a)", ".."}) {
         EXPECT_THAT([&] { Extract(name); }, ThrowsMessage<EInOutError>(HasSubstr("leads out")));
+    }
+    EXPECT_THAT(FolderContent(), ElementsAre("Guide.EBK"));
+}
+
+TEST_F(ExtractionTest, ANameOfAFolderIsRefusedAndMakesNone) {
+    for (const char* name : {"new\\", "new\\.", "\\"}) {
+        EXPECT_THAT([&] { Extract(name); },
+                    ThrowsMessage<EInOutError>(HasSubstr("ends in a folder")))
+            << name;
     }
     EXPECT_THAT(FolderContent(), ElementsAre("Guide.EBK"));
 }

@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/whole_file.h"
 #include "support/modal_dialogs.h"
+#include "support/screen_pixels.h"
 #include "ui/conversions.h"
 #include "ui/help_file.h"
 
@@ -139,6 +140,39 @@ TEST_F(PublishFormTest, AnAuthorMakesABookFromTwoFolders) {
     EXPECT_THAT(Windows(), IsEmpty());
     EXPECT_THAT(EnabledButtons(), IsEmpty());
     EXPECT_THAT(User.Errors, IsEmpty());
+}
+
+// The long step of each file comes after its name is on the screen.
+TEST_F(PublishFormTest, TheStatusLineShowsWhichFileIsBeingRead) {
+    WriteSource("big.bin", "first");
+    Texts shown;
+    Files.OnOperation = [&](std::string_view operation, const std::string& path) {
+        if (operation == "Open" && path.ends_with("big.bin")) {
+            StatusLine& status = Find<BookForm>(*Form)->Status();
+            shown.push_back(Painted(status) == Drawn(status) ? status.Caption() : "not painted");
+        }
+    };
+    Form->Books().OpenFile(Book);
+    Click("<<");
+    Click("&Publish");
+    WriteSource("big.bin", "second", kIn2020);
+    Form->Books().OpenFile(Book);
+    Click("&Freshen");
+    EXPECT_THAT(shown, ElementsAre("Adding big.bin", "Freshening big.bin"));
+    EXPECT_THAT(Entries(), ElementsAre("big.bin=second"));
+}
+
+TEST_F(PublishFormTest, IncludeAllLeavesOffNamesWithABackslashAndSaysSoOnce) {
+    Folder.Write("a.htm", "a");
+    Folder.Write("back\\slash.txt", "b");
+    Folder.Write("two\\back\\slashes.txt", "c");
+    Form->Books().OpenFile(Book);
+    Click("<<");
+    EXPECT_THAT(Column(*Find<NameListBox>(*Form)), ElementsAre("a.htm"));
+    EXPECT_EQ(StatusText(), "  1 items added, total to publish = 1");
+    EXPECT_THAT(User.Errors,
+                ElementsAre(testing::AllOf(HasSubstr(Folder.Path("back\\slash.txt")),
+                                           HasSubstr(Folder.Path("two\\back\\slashes.txt")))));
 }
 
 TEST_F(PublishFormTest, TheToolbarFollowsTheActiveBookAndItsOwner) {
@@ -304,6 +338,18 @@ TEST_F(PublishFormTest, TiledWindowsShareTheDesktopAndKeepTheirLeastSize) {
         EXPECT_GE(window->height(), window->minimumHeight());
         EXPECT_TRUE(area.contains(window->geometry())) << window->windowTitle().toStdString();
     }
+}
+
+// The frame at its first size is lower than a browse window's own size.
+TEST_F(PublishFormTest, ACascadedBrowseWindowKeepsItsStatusLineInsideTheFrame) {
+    MakeBook({"a"});
+    Form->Books().OpenFile(Book);
+    Choose("&Cascade");
+    const QWidget* area = Find<Desktop>(*Form)->viewport();
+    const StatusLine& status = Find<BookForm>(*Form)->Status();
+    EXPECT_FALSE(Windows()[0]->isMaximized());
+    EXPECT_TRUE(area->rect().contains(QRect(status.mapTo(area, QPoint()), status.size())));
+    EXPECT_EQ(Windows()[0]->height(), area->height() - 40);
 }
 
 TEST_F(PublishFormTest, OpeningAMinimizedBookRestoresItsWindow) {

@@ -86,7 +86,7 @@ TEST_F(PublisherTest, NamesThatDifferOnlyInCaseAreEntriesOfTheirOwn) {
     BookList list(*state, Files);
     EXPECT_THAT(list.Names(), ElementsAre("A.htm", "a.htm", "b"));
     WriteSource("A.HTM", "not newer");
-    EXPECT_EQ(list.Include(Folder.Path(), {"A.HTM"}), 0);
+    EXPECT_EQ(list.Include(Folder.Path(), {"A.HTM"}).Added, 0);
     list.Exclude({"a.htm"});
     EXPECT_TRUE(PublisherFor(*state).Publish(list));
     EXPECT_THAT(Entries(), ElementsAre("A.htm=old", "b=old"));
@@ -123,9 +123,8 @@ TEST_F(PublisherTest, ThePromptedCommentIsWrittenAndSurvivesAFailure) {
     Publisher publisher = PublisherFor(*state);
     publisher.OnComment = [](CommentMode mode, const tSignatureBlock& signature) {
         EXPECT_EQ(mode, CommentMode::Create);
-        Texts lines = signature.Lines;
-        lines.emplace_back("typed");
-        return lines;
+        EXPECT_THAT(signature.Lines, IsEmpty());
+        return Texts{"typed"};
     };
     EXPECT_THAT([&] { (void)publisher.Publish(list); },
                 ThrowsMessage<EInOutError>(HasSubstr("late.htm: No such file")));
@@ -133,13 +132,15 @@ TEST_F(PublisherTest, ThePromptedCommentIsWrittenAndSurvivesAFailure) {
 
     Folder.Write("late.htm", "here");
     EXPECT_TRUE(publisher.Publish(list));
-    EXPECT_THAT(Signature().Lines, ElementsAre("typed", "typed"));
+    EXPECT_THAT(Signature().Lines, ElementsAre("typed"));
 }
 
-TEST(BookCommentTest, CancelKeepsOnesOwnCommentButNotAnotherOwners) {
+TEST(BookCommentTest, CancelKeepsOnesOwnCommentOnlyInEdit) {
     std::vector<CommentMode> modes;
-    const auto cancel = [&](CommentMode mode, const tSignatureBlock& /*signature*/) {
+    Texts shown;
+    const auto cancel = [&](CommentMode mode, const tSignatureBlock& signature) {
         modes.push_back(mode);
+        shown.push_back(signature.Lines.empty() ? "" : signature.Lines.front());
         return std::nullopt;
     };
     tSignatureBlock signature{"Ann", "0.9", {"Hello"}};
@@ -147,7 +148,12 @@ TEST(BookCommentTest, CancelKeepsOnesOwnCommentButNotAnotherOwners) {
     EXPECT_EQ(signature, (tSignatureBlock{"Ann", "1.0 r004", {"Hello"}}));
     EditBookComment(signature, "ANN", cancel);
     EXPECT_EQ(signature, (tSignatureBlock{"ANN", "1.0 r004", {}}));
-    EXPECT_THAT(modes, ElementsAre(CommentMode::Edit, CommentMode::Create));
+
+    signature.Lines = {"Typed"};
+    CreateBookComment(signature, "ANN", cancel);
+    EXPECT_EQ(signature, (tSignatureBlock{"ANN", "1.0 r004", {}}));
+    EXPECT_THAT(modes, ElementsAre(CommentMode::Edit, CommentMode::Create, CommentMode::Create));
+    EXPECT_THAT(shown, ElementsAre("Hello", "", ""));
 }
 
 // An update that keeps, changes and adds an entry, or a freshen that keeps and changes one, of a

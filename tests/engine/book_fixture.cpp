@@ -59,9 +59,9 @@ std::string BookFixture::Extracted(tTVRKengine& engine, std::string_view name) c
     return content;
 }
 
-std::set<std::string> BookFixture::FolderContents() const {
+std::set<std::string> BookFixture::FolderContents(const std::string& folder) const {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder.Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(Folder.Path(folder))) {
         names.insert(entry.path().filename());
     }
     return names;

@@ -56,7 +56,7 @@ protected:
     // The entry's content, or its status in angle brackets.
     std::string Extracted(tTVRKengine& engine, std::string_view name) const;
     std::string Output() const { return Folder.Read("out.ebk"); }
-    std::set<std::string> FolderContents() const;
+    std::set<std::string> FolderContents(const std::string& folder = "") const;
 
     const ScratchFolder Folder;
     FailingFileSystem Files;

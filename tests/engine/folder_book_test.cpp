@@ -30,5 +30,26 @@ TEST_F(FolderBook, HoldsTheRegularFilesAndSurvivesAFailedRemake) {
     EXPECT_THAT(engine.Signature().Lines, testing::ElementsAre("Welcome"));
 }
 
+// On this host a colon is a character like any other, and a backslash would separate folders.
+TEST_F(FolderBook, StoresEachNameAsWrittenAndRefusesABackslash) {
+    Folder.Write("Site/colon.txt", "1");
+    Folder.Write("Site/x:colon.txt", "2");
+    Folder.Write("Site/c:notes/colon.txt", "3");
+    const std::string book = Folder.Path("site.ebk");
+    PublishFolder(Folder.Path("Site"), book);
+    tTVRKengine engine(book, "", DirectoryOrder::AsInFile);
+    EXPECT_THAT(EntryNames(engine),
+                testing::ElementsAre("c:notes\\colon.txt", "colon.txt", "x:colon.txt"));
+    EXPECT_EQ(Extracted(engine, "x:colon.txt"), "2");
+    EXPECT_EQ(Extracted(engine, "colon.txt"), "1");
+
+    Folder.Write("Site/back/slash.txt", "4");
+    Folder.Write("Site/back\\slash.txt", "5");
+    EXPECT_THAT([&] { PublishFolder(Folder.Path("Site"), Folder.Path("other.ebk")); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr(Folder.Path("Site/back\\slash.txt"))));
+    EXPECT_THAT(FolderContents(), testing::ElementsAre("Site", "site.ebk"));
+}
+
 }  // namespace
 }  // namespace tovrik

@@ -227,16 +227,21 @@ TEST_F(BookReading, ExtractionGoesWhereItIsToldOrNowhere) {
     EXPECT_EQ(Folder.Read("pics/A.txt"), "abc");
 }
 
-TEST_F(BookReading, AnEntrysOwnNameCannotLeadOutOfTheFolder) {
+TEST_F(BookReading, AnEntrysOwnNameMustNameAFileBelowTheFolder) {
     std::filesystem::create_directory(Folder.Path("inner"));
     ChangeDirectory(Folder.Path("inner"));
-    for (const std::string& name : {std::string("..\\out"), std::string(R"(a\..\..\out)"),
-                                    std::string("C:out"), FixSlashes(Folder.Path("out"))}) {
+    for (const std::string& name :
+         {std::string("..\\out"), std::string(R"(a\..\..\out)"), FixSlashes(Folder.Path("out")),
+          std::string("new\\"), std::string("new\\.")}) {
         EXPECT_EQ(Open(Renamed(kKnownStored, name)).ExtractEntry(name), EngineStatus::Failed)
             << name;
     }
     EXPECT_THAT(FolderContents(), ElementsAre("in.ebk", "inner"));
-    EXPECT_EQ(Open(Renamed(kKnownStored, "..a\\b..")).ExtractEntry("..a\\b.."), EngineStatus::Ok);
+    EXPECT_THAT(FolderContents("inner"), testing::IsEmpty());
+    for (const char* name : {"..a\\b..", "C:out", "c:notes\\colon.txt"}) {
+        EXPECT_EQ(Open(Renamed(kKnownStored, name)).ExtractEntry(name), EngineStatus::Ok) << name;
+    }
+    EXPECT_THAT(FolderContents("inner"), ElementsAre("..a", "C:out", "c:notes"));
 }
 
 class RecordingPanel final : public ProgressPanel {

@@ -72,17 +72,19 @@ TEST_F(BookWriting, TheKeyRunsOnThroughAWholeEntry) {
     EXPECT_TRUE(Record(Output()).Body == content);
 }
 
-TEST_F(BookWriting, NamesLoseADrivePrefixAndNothingElse) {
+// On this host a drive is an absolute path, and a colon a character like any other.
+TEST_F(BookWriting, NamesAreStoredAsWrittenWithBackslashes) {
     const std::string longName = std::string(120, 'e') + "/12:30.htm";
     Folder.Write(longName, "content");
     ChangeDirectory(Folder.Path());
     tTVRKengine engine = NewBook();
     EXPECT_EQ(engine.AddFile(0, longName), kOk);
     EXPECT_EQ(engine.AddFile(0, longName, R"(C:\DIR\PAGE.HTM)"), kOk);
+    EXPECT_EQ(engine.AddFile(0, longName, "x:12:30.htm"), kOk);
     EXPECT_EQ(engine.AddFile(0, ""), kOk);
     tTVRKengine reader = Open(Output(), DirectoryOrder::AsInFile);
-    EXPECT_THAT(EntryNames(reader),
-                ElementsAre(std::string(120, 'e') + "\\12:30.htm", R"(\DIR\PAGE.HTM)"));
+    EXPECT_THAT(EntryNames(reader), ElementsAre(std::string(120, 'e') + "\\12:30.htm",
+                                                R"(C:\DIR\PAGE.HTM)", "x:12:30.htm"));
 }
 
 TEST_F(BookWriting, ACopyDiffersOnlyInItsFlagsAndSum) {

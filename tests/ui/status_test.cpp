@@ -1,38 +1,29 @@
-#include <QElapsedTimer>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include "support/screen_pixels.h"
 #include "ui/controls.h"
 #include "ui/status_panel.h"
 
 namespace tovrik {
 namespace {
 
-class CountingLine : public StatusLine {
-public:
-    int Paintings = 0;
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override { ++Paintings; }
-};
-
-TEST(StatusLineTest, PaintsWithoutTheEventLoopButNoFasterThanTheEye) {
-    CountingLine line;
+TEST(StatusLineTest, PaintsEachCaptionAtOnceWithoutTheEventLoop) {
+    StatusLine line;
     line.resize(200, 20);
     line.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
-    line.Paintings = 0;
 
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < 10000; ++i) {
-        line.ShowAtOnce(std::to_string(i));
+    line.ShowAtOnce("Storing Signature");
+    const QImage storing = Painted(line);
+    EXPECT_EQ(storing, Drawn(line));
+    for (int i = 0; i < 100; ++i) {
+        line.ShowAtOnce("Adding " + std::to_string(i));
+        ASSERT_EQ(Painted(line), Drawn(line)) << i;
     }
-    EXPECT_GE(line.Paintings, 1);
-    EXPECT_LE(line.Paintings, 1 + clock.elapsed() / 25);
-    EXPECT_EQ(line.Caption(), "9999");
+    EXPECT_NE(Painted(line), storing);
 }
 
 TEST(StatusPanelTest, ReportsTheLongPartOfAHintAndShowsTheRulerOnlyDuringProgress) {
