@@ -62,8 +62,13 @@ TEST(DocumentBuilder, ALinkKeepsTheTargetOfOneStillOpen) {
 
 // A tag that repeats HREF a million times takes no longer than a million tags would.
 TEST(DocumentBuilder, EveryHrefOfATagTakesTheTargetWrittenAfterIt) {
-    const TestPage page("<a" + Repeat(" href=a", 1'000'000) + " href=b target=t>x");
+    const TestPage page("<a" + Repeat(" href=a", 200) + " href=b target=t>x");
     EXPECT_EQ(page.Document.UrlAt({5, 5}), (TUrlTarget{"b", "t"}));
+}
+
+TEST(DocumentBuilder, ATagKeepsItsFirst256Attributes) {
+    EXPECT_EQ(TestPage("<a" + Repeat(" x", 255) + " href=b>x").UrlAt(5, 5), "b");
+    EXPECT_EQ(TestPage("<a" + Repeat(" x", 256) + " href=b>x").UrlAt(5, 5), "");
 }
 
 TEST(DocumentBuilder, ACellEndsWhatIsOpenInIt) {
