@@ -37,15 +37,11 @@ void TSection::EnsureText() {
 }
 
 void TSection::InsertImage(TImageObj image) {
-    if (!Full()) {
-        FContent.Append(std::move(image));
-    }
+    FContent.Append(std::move(image));
 }
 
 void TSection::InsertFormControl(const TFormControlObj& control) {
-    if (!Full()) {
-        FContent.Append(control);
-    }
+    FContent.Append(control);
 }
 
 void TSection::StartFontRun(TFontObj run) {

@@ -29,7 +29,7 @@ public:
     // Both start a run at the end of the text. Only StartLink changes where the text leads.
     void StartFontRun(TFontObj run);
     void StartLink(const TFontObj& run) { FContent.StartRun(run); }
-    // A full block ignores what is added to it.
+    // A full block ignores more text. Images and controls still go in, each as one character.
     bool Full() const;
 
     const InlineContent& Content() const { return FContent; }

@@ -7,8 +7,13 @@ namespace {
 
 using enum THtmlSymbol;
 
-// Each is a window of its own; many more than any real form has would stall the program.
-constexpr int kMaxVisibleControls = 2000;
+// Each has a widget, which takes more time to make than anything else on a page, and each list
+// longer than the last: 12,000 lists take about ten seconds. Many more would stall the program.
+constexpr int kMaxVisibleControls = 12'000;
+
+const std::string kControlsLeftOut =
+    "This page has more form controls than the viewer makes: those past the first 12,000 were "
+    "left out.";
 
 }  // namespace
 
@@ -77,26 +82,30 @@ void DocumentBuilder::AddControl(int level) {
     }
 
     TSection& block = EnsureBlock(level);
-    if (block.Full() || VisibleControls == kMaxVisibleControls) {
-        return;
-    }
     // Controls outside any FORM share one.
     if (CurrentForm == nullptr) {
         CurrentForm = &Page.HtmlFormList.emplace_back(Page.Host, TAttributeList());
     }
     const ControlRecipe recipe{*CurrentForm, attributes, Page.Host, Page.Defaults};
+    if (sym == SymInput && IsHiddenInput(attributes)) {
+        CurrentForm->AddControl(MakeInput(recipe));
+        return;
+    }
+    if (VisibleControls == kMaxVisibleControls) {
+        if (!std::exchange(ControlsLeftOut, true) && Page.Host.ReportError) {
+            Page.Host.ReportError(kControlsLeftOut);
+        }
+        return;
+    }
+
     std::unique_ptr<TFormControlObj> made;
     if (sym == SymSelect) {
         made = MakeSelect(recipe, std::move(options));
     } else {
         made = sym == SymTextArea ? MakeTextArea(recipe, lines) : MakeInput(recipe);
     }
-
-    const TFormControlObj& control = CurrentForm->AddControl(std::move(made));
-    if (control.Shape != ControlShape::Hidden) {
-        ++VisibleControls;
-        block.InsertFormControl(control);
-    }
+    ++VisibleControls;
+    block.InsertFormControl(CurrentForm->AddControl(std::move(made)));
 }
 
 void DocumentBuilder::StartFontRun() {

@@ -79,6 +79,7 @@ private:
     Alignment BlockAlign = Alignment::Left;
     ThtmlForm* CurrentForm = nullptr;
     int VisibleControls = 0;
+    bool ControlsLeftOut = false;
     int ListDepth = 0;
     int TableDepth = 0;
     int FlattenedTables = 0;
