@@ -15,6 +15,13 @@ const std::string kControlsLeftOut =
     "This page has more form controls than the viewer makes: those past the first 12,000 were "
     "left out.";
 
+std::int64_t ControlCost(THtmlSymbol sym, const TFormControlObj& control) {
+    if (sym != SymInput) {
+        return PartCost::kListBox;
+    }
+    return control.BaseLine() ? PartCost::kCheckBox : PartCost::kEditBox;
+}
+
 }  // namespace
 
 void DocumentBuilder::HandleInlineTag(int level, TextKind kind) {
@@ -27,6 +34,7 @@ void DocumentBuilder::HandleInlineTag(int level, TextKind kind) {
             StartLink();
             break;
         case SymImg:
+            Memory.Take(PartCost::kImage);
             EnsureBlock(level).InsertImage(TImageObj(Tokens.Attributes()));
             break;
         case SymMap:
@@ -88,6 +96,7 @@ void DocumentBuilder::AddControl(int level) {
     }
     const ControlRecipe recipe{*CurrentForm, attributes, Page.Host, Page.Defaults};
     if (sym == SymInput && IsHiddenInput(attributes)) {
+        Memory.Take(PartCost::kHiddenField);
         CurrentForm->AddControl(MakeInput(recipe));
         return;
     }
@@ -104,18 +113,21 @@ void DocumentBuilder::AddControl(int level) {
     } else {
         made = sym == SymTextArea ? MakeTextArea(recipe, lines) : MakeInput(recipe);
     }
+    Memory.Take(ControlCost(sym, *made));
     ++VisibleControls;
     block.InsertFormControl(CurrentForm->AddControl(std::move(made)));
 }
 
 void DocumentBuilder::StartFontRun() {
     if (CurrentSection) {
+        Memory.Take(PartCost::kFontRun);
         CurrentSection->StartFontRun(Style.CurrentRun());
     }
 }
 
 void DocumentBuilder::StartLink() {
     if (CurrentSection) {
+        Memory.Take(PartCost::kFontRun);
         CurrentSection->StartLink(Style.CurrentRun());
     }
 }
