@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "html/parser/parser.h"
+#include "support/bounded_account.h"
 #include "support/fixed_host.h"
 
 namespace tovrik::html {
@@ -94,6 +95,11 @@ void Print(const TSectionList& document) {
 void Fuzz(std::string_view source) {
     FixedHost host;
     TSectionList document(host.Host());
+    // Small enough that pages stop early, and that lines run out in the narrow layout.
+    constexpr std::int64_t kMemory = 256 << 10;
+    const auto memory = std::make_shared<BoundedAccount>(kMemory);
+    document.SetMemoryAccount(memory);
+    document.Clear();
     document.ShowImages = true;
     try {
         ParseHtmlString(document, source);
@@ -115,6 +121,8 @@ void Fuzz(std::string_view source) {
     document.Clear();
     ParseTextStrings(document, {std::string(source)});
     Read(document, 100);
+    document.Clear();
+    Require(memory->Held == 0);
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ struct RecordingCanvas : Canvas {
 
 // A page parsed and laid out on fixed metrics, with images on.
 struct TestPage : FixedHost {
-    explicit TestPage(std::string_view html, Coord width = 600) {
+    explicit TestPage(std::string_view html, Coord width = 600, MemoryAccountPtr memory = nullptr) {
+        Document.SetMemoryAccount(std::move(memory));
+        Document.Clear();
         Document.ShowImages = true;
         Head = ParseHtmlString(Document, html);
         Extent = Document.Layout(width);

@@ -79,7 +79,7 @@ TEST_F(ViewerGreedyPages, PicturesBeyondTheMemoryAreLeftOutWithAWord) {
 
 TEST_F(ViewerGreedyPages, PicturesOfPagesLeftBehindAreGivenBackAndComeBackWithThem) {
     OpenBook({{"red.htm", "<title>Red</title><img src=red.png><img src=red.png transp>"},
-              {"plain.htm", "<title>Plain</title>"},
+              {"plain.htm", "<title>Plain</title><img src=none.png><img src=none.png transp>"},
               {"red.png", Picture(Qt::red)}});
     const MemoryBudget& memory = *Reading.Source().Memory();
     Go("plain.htm");

@@ -56,8 +56,8 @@ PicturePtr TSectionList::BackgroundImage() {
 }
 
 PageExtent TSectionList::Layout(Coord width) {
-    const PageExtent extent =
-        FContent->Body.Layout({Host, BitmapList, FDefaults.FontSize, ShowImages}, width);
+    const PageExtent extent = FContent->Body.Layout(
+        {Host, BitmapList, FDefaults.FontSize, ShowImages, FContent->Memory}, width);
     FContent->Height = extent.Height;
     FContent->Placed = {};
     FContent->Placed.AnchorTops.resize(FContent->AnchorList.size());

@@ -220,6 +220,10 @@ private:
 
 }  // namespace
 
+bool IsHiddenInput(const TAttributeList& attributes) {
+    return SameText(attributes.TextOf(SymType), "hidden");
+}
+
 std::unique_ptr<TFormControlObj> MakeInput(const ControlRecipe& recipe) {
     using Kind = TButtonFormControlObj::Kind;
     const std::string type = LowerCase(recipe.Attributes.TextOf(SymType));
@@ -233,7 +237,7 @@ std::unique_ptr<TFormControlObj> MakeInput(const ControlRecipe& recipe) {
     if (type == "checkbox") {
         return std::make_unique<TCheckBoxFormControlObj>(recipe);
     }
-    if (type == "hidden") {
+    if (IsHiddenInput(recipe.Attributes)) {
         return std::make_unique<THiddenFormControlObj>(recipe);
     }
     return std::make_unique<TEditFormControlObj>(recipe,

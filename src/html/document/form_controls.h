@@ -26,6 +26,8 @@ struct TOptionObj {
     bool Selected = false;
 };
 
+// A hidden field makes no widget.
+bool IsHiddenInput(const TAttributeList& attributes);
 std::unique_ptr<TFormControlObj> MakeInput(const ControlRecipe& recipe);
 std::unique_ptr<TFormControlObj> MakeSelect(const ControlRecipe& recipe,
                                             std::vector<TOptionObj> options);

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kMaxBlockLength = 20000;
 
+const char* const kLinesLeftOut =
+    "Some text of this page was left out: its lines would take more memory than the viewer "
+    "allows.";
+
 // Preformatted lines break only here, and claim no more of a table than this as their least.
 constexpr Coord kPreLineWidth = 32000;
 constexpr Coord kMaxPreMinimum = 500;
@@ -37,15 +41,11 @@ void TSection::EnsureText() {
 }
 
 void TSection::InsertImage(TImageObj image) {
-    if (!Full()) {
-        FContent.Append(std::move(image));
-    }
+    FContent.Append(std::move(image));
 }
 
 void TSection::InsertFormControl(const TFormControlObj& control) {
-    if (!Full()) {
-        FContent.Append(control);
-    }
+    FContent.Append(control);
 }
 
 void TSection::StartFontRun(TFontObj run) {
@@ -116,9 +116,24 @@ void TSection::BreakLines(const LayoutContext& context, IndentManager& indents, 
         Lines.push_back(builder.NextLine(start, SectionHeight));
         SectionHeight = Lines.back().Bottom();
     }
+    TakeLineMemory(context.Memory);
     // The next list item starts below a float that this one brought.
     SectionHeight = std::max(SectionHeight, indents.WiderLeftBottom() - y);
     DrawHeight = std::max(SectionHeight, indents.FloatsBottom() - y);
+}
+
+// Lines are kept from one layout to the next, so what they hold only grows.
+void TSection::TakeLineMemory(MemoryCharge& memory) {
+    const std::size_t paid =
+        std::max(LinesPaidFor, std::size_t{1} + FContent.Length() / kCharsPerPaidLine);
+    if (Lines.capacity() <= paid) {
+        return;
+    }
+    const auto growth = static_cast<std::int64_t>((Lines.capacity() - paid) * sizeof(LineRec));
+    if (!memory.Take(growth)) {
+        throw EProcessError(kLinesLeftOut);
+    }
+    LinesPaidFor = Lines.capacity();
 }
 
 Coord TSection::ClearDistance(const IndentManager& indents, Coord y) const {

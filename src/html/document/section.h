@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,10 +30,19 @@ public:
     // Both start a run at the end of the text. Only StartLink changes where the text leads.
     void StartFontRun(TFontObj run);
     void StartLink(const TFontObj& run) { FContent.StartRun(run); }
-    // A full block ignores what is added to it.
+    // A full block ignores more text. Images and controls still go in, each as one character.
     bool Full() const;
 
     const InlineContent& Content() const { return FContent; }
+
+    // Whoever fills a block pays for its first line and for one line of every kCharsPerPaidLine
+    // characters; layout pays for the lines beyond those.
+    static constexpr int kCharsPerPaidLine = 32;
+    static constexpr std::int64_t LineCost(std::int64_t characters) {
+        return characters * static_cast<std::int64_t>(sizeof(LineRec)) / kCharsPerPaidLine;
+    }
+    // For a line that must be shown whatever memory is left: its lines are not counted.
+    void LeaveLinesUncounted() { LinesPaidFor = std::numeric_limits<std::size_t>::max(); }
 
     std::unique_ptr<TSectionBase> CreateClone() const override;
     bool Repeats(const TSectionBase& previous) const override;
@@ -66,10 +76,13 @@ protected:
 
 private:
     Coord ClearDistance(const IndentManager& indents, Coord y) const;
+    // Throws EProcessError when the page has no memory left for the lines just made.
+    void TakeLineMemory(MemoryCharge& memory);
     // The first line that ends below a document Y, or null.
     const LineRec* LineAt(Coord y) const;
 
     std::vector<LineRec> Lines;
+    std::size_t LinesPaidFor = 1;  // the first comes with the block
 };
 
 // One line of preformatted text: every blank stays, and it does not wrap.

@@ -35,6 +35,8 @@ struct LayoutContext {
     TStringBitmapList& Pictures;
     int FontSize;
     bool ShowImages;
+    // The page's share of memory, which pays for lines beyond the first of each block.
+    MemoryCharge& Memory;
 };
 
 struct WidthLimits {

@@ -7,8 +7,20 @@ namespace {
 
 using enum THtmlSymbol;
 
-// Each is a window of its own; many more than any real form has would stall the program.
-constexpr int kMaxVisibleControls = 2000;
+// Each has a widget, which takes more time to make than anything else on a page, and each list
+// longer than the last: 12,000 lists take about ten seconds. Many more would stall the program.
+constexpr int kMaxVisibleControls = 12'000;
+
+const std::string kControlsLeftOut =
+    "This page has more form controls than the viewer makes: those past the first 12,000 were "
+    "left out.";
+
+std::int64_t ControlCost(THtmlSymbol sym, const TFormControlObj& control) {
+    if (sym != SymInput) {
+        return PartCost::kListBox;
+    }
+    return control.BaseLine() ? PartCost::kCheckBox : PartCost::kEditBox;
+}
 
 }  // namespace
 
@@ -22,6 +34,7 @@ void DocumentBuilder::HandleInlineTag(int level, TextKind kind) {
             StartLink();
             break;
         case SymImg:
+            Memory.Take(PartCost::kImage);
             EnsureBlock(level).InsertImage(TImageObj(Tokens.Attributes()));
             break;
         case SymMap:
@@ -77,36 +90,44 @@ void DocumentBuilder::AddControl(int level) {
     }
 
     TSection& block = EnsureBlock(level);
-    if (block.Full() || VisibleControls == kMaxVisibleControls) {
-        return;
-    }
     // Controls outside any FORM share one.
     if (CurrentForm == nullptr) {
         CurrentForm = &Page.HtmlFormList.emplace_back(Page.Host, TAttributeList());
     }
     const ControlRecipe recipe{*CurrentForm, attributes, Page.Host, Page.Defaults};
+    if (sym == SymInput && IsHiddenInput(attributes)) {
+        Memory.Take(PartCost::kHiddenField);
+        CurrentForm->AddControl(MakeInput(recipe));
+        return;
+    }
+    if (VisibleControls == kMaxVisibleControls) {
+        if (!std::exchange(ControlsLeftOut, true) && Page.Host.ReportError) {
+            Page.Host.ReportError(kControlsLeftOut);
+        }
+        return;
+    }
+
     std::unique_ptr<TFormControlObj> made;
     if (sym == SymSelect) {
         made = MakeSelect(recipe, std::move(options));
     } else {
         made = sym == SymTextArea ? MakeTextArea(recipe, lines) : MakeInput(recipe);
     }
-
-    const TFormControlObj& control = CurrentForm->AddControl(std::move(made));
-    if (control.Shape != ControlShape::Hidden) {
-        ++VisibleControls;
-        block.InsertFormControl(control);
-    }
+    Memory.Take(ControlCost(sym, *made));
+    ++VisibleControls;
+    block.InsertFormControl(CurrentForm->AddControl(std::move(made)));
 }
 
 void DocumentBuilder::StartFontRun() {
     if (CurrentSection) {
+        Memory.Take(PartCost::kFontRun);
         CurrentSection->StartFontRun(Style.CurrentRun());
     }
 }
 
 void DocumentBuilder::StartLink() {
     if (CurrentSection) {
+        Memory.Take(PartCost::kFontRun);
         CurrentSection->StartLink(Style.CurrentRun());
     }
 }

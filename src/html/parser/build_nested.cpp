@@ -109,9 +109,11 @@ void DocumentBuilder::ParseListItem(ListState& list) {
         OpenBlock(list.ItemLevel, Alignment::Left);
     } else if (list.ItemMark == ListState::Mark::Number) {
         CloseBlock();
+        Memory.Take(PartCost::kTextBlock);
         CurrentSection = std::make_unique<TOListItem>(list.Level, list.Number++, Style.FirstRun());
     } else {
         CloseBlock();
+        Memory.Take(PartCost::kTextBlock);
         CurrentSection = std::make_unique<TUListItem>(list.Level, Style.FirstRun());
     }
 
@@ -136,6 +138,7 @@ void DocumentBuilder::ParseTable() {
     TCell* const outerCell = std::exchange(CurrentCell, nullptr);
     const Alignment outerAlign = BlockAlign;
     const FontStyle outerStyle = Style.StyleBits;
+    Memory.Take(PartCost::kTable);
     auto table = std::make_unique<ThtmlTable>(Tokens.Attributes(), BlockAlign);
     TableState state{*table, *outerCell};
 
@@ -166,6 +169,7 @@ void DocumentBuilder::ParseTablePart(TableState& state) {
         case SymTr:
             EndTableCell();
             if (!std::exchange(state.FirstRow, false)) {
+                Memory.Take(PartCost::kSpace);
                 state.Table.Grid.AddRow();
             }
             state.RowAlign = AlignmentOf(Tokens.Attributes());
@@ -192,6 +196,7 @@ void DocumentBuilder::ParseCell(TableState& state) {
             .value_or(state.RowAlign.value_or(header ? Alignment::Center : Alignment::Left));
 
     const VerticalAlign vAlign = VerticalAlignOf(attributes).value_or(state.RowVAlign);
+    Memory.Take(PartCost::kCell);
     CurrentCell = &state.Table.Grid.AddCell(TCellObj(vAlign, attributes)).Cell;
     Tokens.NextToken();
     ParseBodyContent(Scope::Cell);

@@ -26,13 +26,14 @@ std::optional<Alignment> AlignmentOf(const TAttributeList& attributes) {
 }
 
 DocumentBuilder::DocumentBuilder(PageContent& page, Tokenizer& tokens)
-    : Page(page), Tokens(tokens), Style(page), CurrentCell(&page.Body) {}
+    : Page(page), Tokens(tokens), Memory(page, tokens), Style(page), CurrentCell(&page.Body) {}
 
 DocumentHead DocumentBuilder::Build() {
     OpenBlock(0, BlockAlign);
     Tokens.NextToken();
     ParseBodyContent(Scope::Body);
     CloseBlock();
+    Memory.EndPage();
     return std::move(Head);
 }
 
@@ -69,7 +70,7 @@ void DocumentBuilder::HandleCommonTag(int level) {
         case SymTable:
             return ParseTable();
         case SymText:
-            EnsureBlock(level).AppendText(Tokens.TokenText());
+            AppendText(EnsureBlock(level), Tokens.TokenText());
             break;
         case SymBr:
             AddBreak(level);
@@ -183,9 +184,9 @@ void DocumentBuilder::ParsePreformatted(int level) {
             open = HandlePreTag(level);
         } else if (Tokens.CurChar() == '&') {
             Tokens.NextToken();
-            CurrentSection->AppendText(Tokens.TokenText());
+            AppendText(*CurrentSection, Tokens.TokenText());
         } else {
-            CurrentSection->AppendText(Tokens.TakePreText());
+            AppendText(*CurrentSection, Tokens.TakePreText());
         }
     }
     CloseBlock();
@@ -212,11 +213,13 @@ Alignment DocumentBuilder::GetBlockAlign() const {
 
 void DocumentBuilder::OpenBlock(int level, Alignment align) {
     CloseBlock();
+    Memory.Take(PartCost::kTextBlock);
     CurrentSection = std::make_unique<TSection>(level, Style.FirstRun(), align);
 }
 
 void DocumentBuilder::NewPreLine(int level) {
     CloseBlock();
+    Memory.Take(PartCost::kTextBlock);
     CurrentSection = std::make_unique<TPreFormated>(level, Style.FirstRun());
 }
 
@@ -229,7 +232,16 @@ TSection& DocumentBuilder::EnsureBlock(int level) {
 
 void DocumentBuilder::AddBlock(std::unique_ptr<TSectionBase> block) {
     CloseBlock();
+    Memory.Take(PartCost::kSpace);
     CurrentCell->AddSection(std::move(block));
+}
+
+void DocumentBuilder::AppendText(TSection& block, std::string_view text) {
+    if (!block.Full()) {
+        const auto characters = static_cast<std::int64_t>(text.size());
+        Memory.Take(characters + TSection::LineCost(characters));
+    }
+    block.AppendText(text);
 }
 
 }  // namespace tovrik::html

@@ -6,6 +6,7 @@
 #include "html/document/page_content.h"
 #include "html/document/section.h"
 #include "html/parser/document_head.h"
+#include "html/parser/page_memory.h"
 #include "html/parser/text_style.h"
 #include "html/parser/tokenizer.h"
 
@@ -44,6 +45,7 @@ private:
     void NewPreLine(int level);
     TSection& EnsureBlock(int level);
     void AddBlock(std::unique_ptr<TSectionBase> block);
+    void AppendText(TSection& block, std::string_view text);
 
     // build_inline.cpp: what goes on inside a block.
     void HandleInlineTag(int level, TextKind kind);
@@ -71,6 +73,7 @@ private:
 
     PageContent& Page;
     Tokenizer& Tokens;
+    PageMemory Memory;
     TextStyle Style;
     DocumentHead Head;
 
@@ -79,6 +82,7 @@ private:
     Alignment BlockAlign = Alignment::Left;
     ThtmlForm* CurrentForm = nullptr;
     int VisibleControls = 0;
+    bool ControlsLeftOut = false;
     int ListDepth = 0;
     int TableDepth = 0;
     int FlattenedTables = 0;

@@ -1,6 +1,7 @@
 #include "html/parser/parser.h"
 
 #include "html/parser/document_builder.h"
+#include "html/parser/page_memory.h"
 #include "platform/code_page.h"
 
 namespace tovrik::html {
@@ -26,15 +27,19 @@ void ParsePlainText(TSectionList& document, std::string_view source) {
     const TFontObj run = style.FirstRun();
 
     SourceReader reader(source);
+    PageMemory memory(page, reader);
     for (std::string line; !reader.AtEnd(); line.clear()) {
         for (reader.NextRawChar(); reader.CurChar() != SourceReader::kLineEnd && !reader.AtEnd();
              reader.NextRawChar()) {
             line += reader.CurChar();
         }
+        const auto characters = static_cast<std::int64_t>(line.size());
+        memory.Take(PartCost::kTextBlock + characters + TSection::LineCost(characters));
         auto block = std::make_unique<TPreFormated>(0, run);
         block->AppendText(line);
         page.Body.AddSection(std::move(block));
     }
+    memory.EndPage();
 }
 
 }  // namespace

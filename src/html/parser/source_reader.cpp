@@ -8,27 +8,21 @@
 namespace tovrik::html {
 namespace {
 
-// A few kilobytes of a book can expand to a page that would fill any memory. Every block and cell
-// takes a tag or a line end, so these two bound it, far beyond what a real page needs.
-constexpr std::size_t kMaxSourceSize = std::size_t{32} << 20;
-constexpr std::size_t kMaxTagsAndLines = 2'000'000;
-
 std::size_t ReadableLength(std::string_view source) {
-    source = source.substr(0, std::min(source.find(SourceReader::kEnd), kMaxSourceSize));
-    if (source.size() <= kMaxTagsAndLines) {
-        return source.size();
-    }
-    std::size_t count = 0;
-    const auto surplus = [&count](char c) {
-        return (c == '<' || c == '\r' || c == '\n') && ++count > kMaxTagsAndLines;
-    };
-    return std::ranges::find_if(source, surplus) - source.begin();
+    return std::min({source.find(SourceReader::kEnd), source.size(), SourceReader::kMaxSourceSize});
 }
 
 }  // namespace
 
 std::string ReadSourceFile(const std::string& path) {
-    return ToPageText(ReadWholeFile(path, kMaxSourceSize));
+    const std::string bytes = ReadWholeFile(path, SourceReader::kMaxSourceSize + 1);
+    std::string text = ToPageText(bytes);
+    // UTF-8 may have come out shorter: what went on past the bound must still read as cut.
+    if (bytes.size() > SourceReader::kMaxSourceSize &&
+        text.size() <= SourceReader::kMaxSourceSize) {
+        text.resize(SourceReader::kMaxSourceSize + 1, ' ');
+    }
+    return text;
 }
 
 std::string JoinSourceLines(const std::vector<std::string>& lines) {
@@ -42,7 +36,14 @@ std::string JoinSourceLines(const std::vector<std::string>& lines) {
 }
 
 SourceReader::SourceReader(std::string_view source)
-    : Next(source.data()), End(Next + ReadableLength(source)) {}
+    : Next(source.data()),
+      End(Next + ReadableLength(source)),
+      FCut(source.substr(0, source.find(kEnd)).size() > kMaxSourceSize) {}
+
+void SourceReader::Stop() {
+    Next = End;
+    FCurChar = kEnd;
+}
 
 void SourceReader::SkipTagRest() {
     while (!Accept('>') && !AtEnd()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,12 +12,14 @@ std::string ReadSourceFile(const std::string& path);
 std::string JoinSourceLines(const std::vector<std::string>& lines);
 
 // The characters of a source in page text. Every line end reads as one kLineEnd and a tab as a
-// blank. The source ends at its first kEnd, or where it outgrows any real page, and reads as kEnd
-// from there on.
+// blank. The source ends at its first kEnd, or at kMaxSourceSize, and reads as kEnd from there on.
 class SourceReader {
 public:
     static constexpr char kLineEnd = '\r';
     static constexpr char kEnd = 26;
+    // Far beyond any real page. A few kilobytes of a book can expand to a source that would take
+    // longer to read than anyone waits.
+    static constexpr std::size_t kMaxSourceSize = std::size_t{32} << 20;
 
     // No character is current yet. The source must outlive the reader.
     explicit SourceReader(std::string_view source);
@@ -25,6 +28,10 @@ public:
     bool AtEnd() const { return FCurChar == kEnd; }
     bool AtWhite() const { return FCurChar == ' ' || FCurChar == kLineEnd; }
     bool EndedInComment() const { return OpenComment; }
+    // Whether the source went on past kMaxSourceSize.
+    bool Cut() const { return FCut; }
+    // Nothing more is read: the source ends here.
+    void Stop();
 
     void NextRawChar() {
         FCurChar = Next != End ? *Next++ : kEnd;
@@ -74,6 +81,7 @@ private:
 
     const char* Next;
     const char* End;
+    bool FCut;
     char FCurChar = '\0';
     bool OpenComment = false;
 };

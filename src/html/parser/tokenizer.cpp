@@ -10,6 +10,8 @@ using enum THtmlSymbol;
 
 constexpr std::size_t kMaxRunLength = 100;
 constexpr std::size_t kMaxValueLength = 255;
+// Far more than any tag has a use for. Those behind are read and dropped.
+constexpr std::size_t kMaxAttributes = 256;
 
 // One more than any entity has. An entity that reaches these is plain text.
 constexpr std::size_t kTooManyDigits = 4;
@@ -99,7 +101,10 @@ void Tokenizer::ReadTag() {
     if (!endTag && tag.Attributes == TagAttributes::Kept) {
         FAttributes.clear();
         for (SkipWhite(); IsLetter(CurChar()); SkipWhite()) {
-            FAttributes.push_back(GetAttribute());
+            TAttribute attribute = GetAttribute();
+            if (FAttributes.size() < kMaxAttributes) {
+                FAttributes.push_back(std::move(attribute));
+            }
         }
     }
     SkipTagRest();

@@ -89,8 +89,36 @@ TEST(Forms, WhatBodyDiscardsLeavesItsForm) {
     EXPECT_THAT(page.Submissions.at(0).Results, ElementsAre("late="));
 }
 
-TEST(Forms, APageGetsABoundedNumberOfWidgets) {
-    EXPECT_EQ(TestPage(Repeat("<input><br>", 3000)).Widgets.size(), 2000U);
+TEST(Forms, HiddenFieldsAndTheSubmitButtonAfterTenThousandCheckBoxesStay) {
+    std::string html = "<form>";
+    for (int i = 0; i < 10'000; ++i) {
+        html += "<input type=checkbox name=c" + std::to_string(i) + "><input type=hidden name=h" +
+                std::to_string(i) + " value=" + std::to_string(i) + ">\n";
+    }
+    TestPage page(html + "<input type=submit name=s value=Go></form>");
+    ASSERT_EQ(page.Widgets.size(), 10'001U);
+    EXPECT_EQ(page.Widgets.back().Text, "Go");
+    EXPECT_TRUE(page.Errors.empty());
+    page.Widgets.back().Activate();
+    ASSERT_EQ(page.Submissions.size(), 1U);
+    const std::vector<std::string>& results = page.Submissions[0].Results;
+    ASSERT_EQ(results.size(), 10'001U);
+    EXPECT_EQ(results[0], "h0=0");
+    EXPECT_EQ(results[9'999], "h9999=9999");
+    EXPECT_EQ(results.back(), "s=Go");
+}
+
+TEST(Forms, PastTheBoundOnlyWidgetsAreLeftOutAndThePageSaysSoOnce) {
+    TestPage page("<input type=submit name=s value=Go>" + Repeat("<input name=e>", 12'005) +
+                  "<input type=hidden name=h value=1>after");
+    EXPECT_EQ(page.Widgets.size(), 12'000U);
+    EXPECT_THAT(page.Errors, ElementsAre(testing::HasSubstr("form controls")));
+    EXPECT_THAT(page.Paint(1 << 30).Text(), testing::EndsWith("after"));
+    page.Widgets.front().Activate();
+    ASSERT_EQ(page.Submissions.size(), 1U);
+    const std::vector<std::string>& results = page.Submissions[0].Results;
+    ASSERT_EQ(results.size(), 12'001U);
+    EXPECT_EQ(results[results.size() - 2], "h=1");
 }
 
 }  // namespace

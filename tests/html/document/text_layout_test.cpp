@@ -139,10 +139,11 @@ TEST(TextLayout, PaintsOnlyWhatIsNearTheWindow) {
     EXPECT_LT(canvas.Stretches.size(), 15U);
 }
 
-TEST(TextLayout, ABlockTakesNoMoreThanItsLimit) {
+TEST(TextLayout, ABlockTakesNoMoreTextThanItsLimitButKeepsItsObjects) {
     const TestPage page(Repeat("word ", 5000) + "<img src=p9x9><input>");
-    EXPECT_EQ(page.Document.Length(), 20100);
-    EXPECT_TRUE(page.Widgets.empty());
+    EXPECT_EQ(page.Document.Length(), 20100 + 2);
+    EXPECT_EQ(page.Widgets.size(), 1U);
+    EXPECT_THAT(page.Paint().Content(), testing::HasSubstr("<p9x9>"));
     EXPECT_EQ(TestPage("<pre>" + Repeat("x", 25000) + "\ny").Document.Length(), 20100 + 1);
 }
 

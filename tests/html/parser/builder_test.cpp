@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "support/bounded_account.h"
 #include "support/scratch_folder.h"
 #include "support/test_page.h"
 
@@ -62,8 +63,13 @@ TEST(DocumentBuilder, ALinkKeepsTheTargetOfOneStillOpen) {
 
 // A tag that repeats HREF a million times takes no longer than a million tags would.
 TEST(DocumentBuilder, EveryHrefOfATagTakesTheTargetWrittenAfterIt) {
-    const TestPage page("<a" + Repeat(" href=a", 1'000'000) + " href=b target=t>x");
+    const TestPage page("<a" + Repeat(" href=a", 200) + " href=b target=t>x");
     EXPECT_EQ(page.Document.UrlAt({5, 5}), (TUrlTarget{"b", "t"}));
+}
+
+TEST(DocumentBuilder, ATagKeepsItsFirst256Attributes) {
+    EXPECT_EQ(TestPage("<a" + Repeat(" x", 255) + " href=b>x").UrlAt(5, 5), "b");
+    EXPECT_EQ(TestPage("<a" + Repeat(" x", 256) + " href=b>x").UrlAt(5, 5), "");
 }
 
 TEST(DocumentBuilder, ACellEndsWhatIsOpenInIt) {
@@ -142,6 +148,84 @@ TEST_F(EntryPoints, PlainTextIsShownWhole) {
 TEST_F(EntryPoints, APicturesNameIsNoMarkup) {
     EXPECT_EQ(Shown([](auto& page) { MakePicturePage(page, "p2x2\">&lt;"); }),
               "<p2x2\">&lt;>@0,0 2x2");
+}
+
+const std::string kMemoryLine =
+    "The rest of this page was left out: it would take more memory than the viewer allows.";
+
+TEST(PageMemory, APageStopsWhereItsMemoryEndsAndSaysSo) {
+    const std::string parts[] = {
+        Repeat("<p>p", 100'000),
+        Repeat("<table><tr><td>cell</table>", 20'000),
+        "<table>" + Repeat("<tr><td><img src=p1x1>", 20'000) + "</table>after",
+        "<ul>" + Repeat("<li><b>x</b><a href=y>z</a>", 20'000),
+        "<pre>" + Repeat("line\n", 100'000),
+        Repeat("<input type=checkbox>", 5'000),
+    };
+    for (const std::string& html : parts) {
+        const auto account = std::make_shared<BoundedAccount>(1'000'000);
+        {
+            const TestPage page(html, 600, account);
+            const std::string text = page.Paint(1 << 30).Text();
+            EXPECT_TRUE(text.ends_with(kMemoryLine)) << html.substr(0, 40);
+            EXPECT_EQ(text.find("after"), std::string::npos) << html.substr(0, 40);
+            EXPECT_EQ(page.Errors, std::vector{kMemoryLine}) << html.substr(0, 40);
+            EXPECT_LE(account->Held, account->Bound) << html.substr(0, 40);
+            EXPECT_GT(account->Peak, 900'000) << html.substr(0, 40);
+        }
+        EXPECT_EQ(account->Held, 0) << html.substr(0, 40);
+    }
+}
+
+TEST(PageMemory, PagesThatFitAreWholeAndPagesShareTheAccount) {
+    const auto account = std::make_shared<BoundedAccount>(2'000'000);
+    const std::string html = Repeat("<p>p", 3'000) + "end";
+    auto first = std::make_unique<TestPage>(html, 600, account);
+    EXPECT_TRUE(first->Paint(1 << 30).Text().ends_with("pend"));
+    EXPECT_TRUE(first->Errors.empty());
+
+    account->Bound = account->Held + 100'000;
+    const TestPage second(html, 600, account);
+    EXPECT_TRUE(second.Paint(1 << 30).Text().ends_with(kMemoryLine));
+
+    first.reset();
+    const TestPage third(html, 600, account);
+    EXPECT_TRUE(third.Paint(1 << 30).Text().ends_with("pend"));
+}
+
+TEST(PageMemory, PlainTextStopsTooAndASourcePast32MBSaysSo) {
+    FixedHost host;
+    TSectionList text(host.Host());
+    text.SetMemoryAccount(std::make_shared<BoundedAccount>(1'000'000));
+    text.Clear();
+    ParseTextStrings(text, std::vector<std::string>(100'000, "a line"));
+    text.Layout(600);
+    RecordingCanvas canvas;
+    text.Paint(canvas, {0, 0, 20000, 1 << 30}, 1 << 30, 0);
+    EXPECT_TRUE(canvas.Text().ends_with(kMemoryLine));
+    EXPECT_LT(text.Length(), 600'000);
+
+    const TestPage whole(std::string(std::size_t{32} << 20, 'x'));
+    EXPECT_TRUE(whole.Errors.empty());
+    const TestPage cut(std::string(std::size_t{32} << 20, 'x') + "more");
+    EXPECT_THAT(cut.Errors, testing::ElementsAre(testing::HasSubstr("longer than 32 MB")));
+    EXPECT_TRUE(cut.Paint(1 << 30).Text().ends_with("longer than 32 MB."));
+}
+
+TEST(PageMemory, LinesPastTheFirstOfABlockArePaidForAtLayout) {
+    const std::string html = Repeat("<p>" + Repeat("p ", 5'000), 20) + "<p>end";
+    const auto account = std::make_shared<BoundedAccount>(2'000'000);
+    const TestPage wide(html, 100'000, account);
+    EXPECT_TRUE(wide.Errors.empty());
+    EXPECT_TRUE(wide.Paint(1 << 30).Text().ends_with("end"));
+    const std::int64_t unwrapped = account->Held;
+
+    const TestPage narrow(html, 1, account);
+    EXPECT_THAT(narrow.Errors, testing::Each(testing::HasSubstr("its lines would take")));
+    EXPECT_THAT(narrow.Errors, testing::Not(testing::IsEmpty()));
+    EXPECT_LE(account->Held, account->Bound);
+    EXPECT_GT(account->Held - unwrapped, 1'000'000);
+    EXPECT_TRUE(narrow.Paint(1 << 30).Text().ends_with("end"));
 }
 
 }  // namespace

@@ -39,9 +39,12 @@ TEST(Tokenizer, SeparatesTextFromTagsAndComments) {
     }
 }
 
-TEST(Tokenizer, EndsASourceThatWouldFillTheMemory) {
-    EXPECT_EQ(Tokens("a" + std::string(1'999'999, '\n') + "b"), "a b");
-    EXPECT_EQ(Tokens("a" + std::string(2'000'001, '\n') + "b"), "a ");
+TEST(Tokenizer, ReadsAllOfASourceUpTo32MB) {
+    EXPECT_EQ(Tokens("a" + std::string(3'000'000, '\n') + "b"), "a b");
+    constexpr std::size_t kBound = std::size_t{32} << 20;
+    const std::string cut = Tokens(std::string(kBound - 1, 'x') + "ab");
+    EXPECT_EQ(cut.size(), kBound);
+    EXPECT_TRUE(cut.ends_with("xa"));
 }
 
 TEST(Tokenizer, ExpandsOnlyTheEntitiesItKnows) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,6 +133,29 @@ TEST_F(PageViewForms, ControlsStayLightUnderADarkTheme) {
         EXPECT_EQ(screen.pixelColor(control->geometry().center()), Qt::white)
             << control->metaObject()->className();
     }
+}
+
+TEST_F(PageViewForms, TenThousandCheckBoxesLeaveTheirHiddenFieldsAndTheButtonAfterThem) {
+    std::string page = "<form>";
+    for (int i = 0; i < 10'000; ++i) {
+        const std::string number = std::to_string(i);
+        page += "<input type=checkbox name=c" + number + "><input type=hidden name=h" + number +
+                " value=" + number + ">\n";
+    }
+    View->LoadFromBuffer(page + "<input type=submit name=s value=Send></form>");
+    View->SetScrollPos(std::numeric_limits<int>::max());
+    const auto& button = Control<QPushButton>();
+    EXPECT_TRUE(button.isVisible());
+    ClickOn(Control<QCheckBox>(9'999));
+    ClickOn(button);
+    RunEvents();
+    ASSERT_EQ(Sent.size(), 1U);
+    const std::vector<std::string>& sent = Sent[0].Results;
+    ASSERT_EQ(sent.size(), 10'002U);
+    EXPECT_EQ(sent[0], "h0=0");
+    EXPECT_EQ(sent[9'999], "c9999=On");
+    EXPECT_EQ(sent[10'000], "h9999=9999");
+    EXPECT_EQ(sent.back(), "s=Send");
 }
 
 }  // namespace
