@@ -48,17 +48,22 @@ void TStringBitmapList::AgeImages() {
         ++item.Age;
     }
     DropOlderThan(CacheLimit);
+    Missing.clear();
 }
 
 void TStringBitmapList::Clear() {
     Items.clear();
     PixelsHeld = 0;
+    Missing.clear();
 }
 
 TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string& name) {
     const std::string_view key = TrimSpaces(name);
     if (const auto found = Items.find(key); found != Items.end()) {
         return &found->second;
+    }
+    if (Missing.contains(key)) {
+        return nullptr;
     }
 
     if (PixelsHeld >= kMaxPixels) {
@@ -74,6 +79,8 @@ TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string&
     LoadedPicture loaded = Load(name);
     if (loaded.LeftOut) {
         LeftOut();
+    } else if (!loaded.Bitmap) {
+        Missing.emplace(key);
     }
     if (!loaded.Bitmap) {
         return nullptr;

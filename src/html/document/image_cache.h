@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "html/document/picture.h"
@@ -49,6 +50,8 @@ private:
     Loader Load;
     std::function<void()> OnLeftOut;
     std::map<std::string, TBitmapItem, TextLess> Items;
+    // What could not be had is asked for once a document, however often the document names it.
+    std::set<std::string, TextLess> Missing;
     std::int64_t PixelsHeld = 0;
     int CacheLimit = 4;
 };

@@ -93,6 +93,18 @@ TEST(ImageCache, OnePageCannotFillTheMemoryWithPicturesAndSaysSo) {
     EXPECT_EQ(leftOut, 1);
 }
 
+TEST(ImageCache, AsksForAMissingPictureOnceADocument) {
+    FixedHost host;
+    TStringBitmapList cache(host.Host().GetBitmap);
+    for (int document = 1; document <= 2; ++document) {
+        for (int i = 0; i < 1000; ++i) {
+            EXPECT_FALSE(cache.FetchImage(i % 2 == 0 ? "none" : " NONE ", Transparency::Own));
+        }
+        EXPECT_EQ(host.Requests.size(), static_cast<std::size_t>(document));
+        cache.AgeImages();
+    }
+}
+
 TEST(ImageMaps, TheFirstAreaUnderThePointDecides) {
     const TestPage page(R"(<a href=plain><img src=p200x200 usemap="#m" border=0></a>
         <map name=M>
