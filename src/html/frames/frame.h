@@ -30,6 +30,8 @@ public:
 
     const std::string& WinName() const { return FWinName; }
     TPageView* Viewer() const { return FViewer; }
+    // The set of the frame document that the frame shows, if it shows one.
+    TSubFrameSet* NestedSet() const { return FrameSet; }
     // The file that the frame shows, or is about to.
     std::string File() const;
     std::set<std::string> FilesInUse() const;
