@@ -174,9 +174,16 @@ void Navigator::CloseBook() {
     if (!Source.IsOpen()) {
         return;
     }
+    const bool showsBook = tHTMLfile::IsTemporary(View.GetCurrentFile());
     Source.Close();
     View.FrameHook = nullptr;
-    View.ClearHistory();
+    if (showsBook) {
+        // Its pages would show what has gone, and their links would lead into the next book.
+        View.Clear();
+        Window.SetTitle(View.GetDocumentTitle());
+    } else {
+        View.ClearHistory();
+    }
     Window.UpdateNavButtons();
 }
 

@@ -111,6 +111,8 @@ public:
     std::optional<std::string> FrameFile(std::string_view name) const;
     // Gives the keyboard to the frame of that name, or failing that to the largest.
     void FocusFrame(std::string_view name);
+    // Shows nothing, and forgets the history.
+    void Clear();
     // Every frame reads its file again and keeps its position.
     void Reload();
     bool IsProcessing() const { return FProcessing || FViewerProcessing; }

@@ -54,6 +54,14 @@ void TFramedView::LoadFromFile(const std::string& name) {
     });
 }
 
+void TFramedView::Clear() {
+    if (IsProcessing()) {
+        return;
+    }
+    WhileProcessing([&] { ReplaceTopSet(TFrameSet::Create(*this), [] {}); });
+    ClearHistory();
+}
+
 void TFramedView::LoadTargetFromFile(const std::string& target, const std::string& name) {
     if (IsProcessing()) {
         return;
