@@ -177,12 +177,10 @@ void Navigator::CloseBook() {
     const bool showsBook = tHTMLfile::IsTemporary(View.GetCurrentFile());
     Source.Close();
     View.FrameHook = nullptr;
+    // Its pages would show what has gone, and their links would lead into the next book.
+    View.LetGo([](const std::string& file) { return tHTMLfile::IsTemporary(file); });
     if (showsBook) {
-        // Its pages would show what has gone, and their links would lead into the next book.
-        View.Clear();
         Window.SetTitle(View.GetDocumentTitle());
-    } else {
-        View.ClearHistory();
     }
     Window.UpdateNavButtons();
 }

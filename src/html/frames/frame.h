@@ -46,6 +46,8 @@ public:
     // Shows another page, or without a name another place in this one; other kinds of file are
     // ignored. True when the viewer has moved, rather than made way. Throws EInOutError.
     bool LoadPage(const SplitUrl& page);
+    // Leaves the frame empty, as if it had no source.
+    void ShowNothing();
     // Needs a viewer, which is given the file first unless it shows it.
     void SetViewerPosition(const FramePlace& place);
 

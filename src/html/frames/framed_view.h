@@ -113,6 +113,9 @@ public:
     void FocusFrame(std::string_view name);
     // Shows nothing, and forgets the history.
     void Clear();
+    // For files that are about to go: empties the frames that show one, or the whole control when
+    // the top document is one, and forgets every history, those of the viewers included.
+    void LetGo(const std::function<bool(const std::string& file)>& isGoing);
     // Every frame reads its file again and keeps its position.
     void Reload();
     bool IsProcessing() const { return FProcessing || FViewerProcessing; }

@@ -62,6 +62,23 @@ void TFramedView::Clear() {
     ClearHistory();
 }
 
+void TFramedView::LetGo(const std::function<bool(const std::string& file)>& isGoing) {
+    if (IsProcessing()) {
+        return;
+    }
+    if (isGoing(GetCurrentFile())) {
+        Clear();
+        return;
+    }
+    for (TPageView* viewer : CurFrameSet->Viewers()) {
+        viewer->ClearHistory();
+        if (TFrame* frame = CurFrameSet->FrameOwner(viewer); isGoing(frame->File())) {
+            frame->ShowNothing();
+        }
+    }
+    ClearHistory();
+}
+
 void TFramedView::LoadTargetFromFile(const std::string& target, const std::string& name) {
     if (IsProcessing()) {
         return;
