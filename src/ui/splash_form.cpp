@@ -21,6 +21,7 @@ constexpr QLine kRule(10, 150, 157, 150);
 constexpr QRect kLoadingArea(0, 153, kSize.width(), 22);
 constexpr int kTitleBarRoom = 30;
 constexpr int kFrameRoom = 5;
+constexpr int kGap = 10;
 
 QFont TitleFont() {
     QFont font("Times New Roman");
@@ -64,10 +65,10 @@ void TSplashForm::StepAside() {
     const QRect screen = this->screen()->availableGeometry();
     const QRect here = geometry();
     const QRect places[] = {
-        here.translated(covered.left() - 1 - here.right(), 0),
-        here.translated(covered.right() + 1 - here.left(), 0),
-        here.translated(0, covered.top() - 1 - here.bottom()),
-        here.translated(0, covered.bottom() + 1 - here.top()),
+        here.translated(covered.left() - kGap - here.right(), 0),
+        here.translated(covered.right() + kGap - here.left(), 0),
+        here.translated(0, covered.top() - kGap - here.bottom()),
+        here.translated(0, covered.bottom() + kGap - here.top()),
     };
     for (const QRect& place : places) {
         if (screen.contains(place)) {
