@@ -18,7 +18,7 @@ LinkHandler::LinkHandler(html::TFramedView& view, Navigator& navigator, Document
 
 void LinkHandler::HotSpotTargetClick(const std::string& target, const std::string& url) {
     const Link link = ReadLink(url);
-    Follow(link, ChangesBook(link) ? target : View.FrameForLink(target), url);
+    Follow(link, LeavesTheFrames(link) ? target : View.FrameForLink(target), url);
 }
 
 void LinkHandler::Follow(const Link& link, const std::string& target, const std::string& url) {
@@ -126,12 +126,18 @@ Link LinkHandler::ReadLink(const std::string& url) const {
     return ParseLink(url, [this](const auto& name) { return Exists(name); });
 }
 
-bool LinkHandler::ChangesBook(const Link& link) const {
+bool LinkHandler::LeavesTheFrames(const Link& link) const {
     const std::string& name = link.FilePart;
+    if (name.empty() || IsMedia(name)) {
+        return false;
+    }
     if (RoleOf(name) == FileRole::Book) {
         return ExpandFileName(name) != Source.BookFile();
     }
-    return Source.IsOpen() && !name.empty() && IsOnDisk(name);
+    if (HasScheme(name) && !HasFileScheme(name)) {
+        return false;  // it ends in an error page
+    }
+    return !IsPageName(name) || (Source.IsOpen() && IsOnDisk(name));
 }
 
 bool LinkHandler::Exists(const std::string& name) const {

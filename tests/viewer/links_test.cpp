@@ -135,7 +135,8 @@ TEST_F(FramedReading, ParentAndSelfMeanTheSetAndTheFrameAroundTheLink) {
               {"menu.htm", Page("Menu")},
               {"a.htm", Page("A")},
               {"b.htm", Page("B")},
-              {"c.htm", Page("C")}});
+              {"c.htm", Page("C")},
+              {"notes.txt", "plain"}});
     ASSERT_THAT(FrameTitles(), ElementsAre("Menu", "A", "B"));
     ClickIn(2, "c.htm#far");
 
@@ -148,6 +149,12 @@ TEST_F(FramedReading, ParentAndSelfMeanTheSetAndTheFrameAroundTheLink) {
     EXPECT_EQ(Window.Title, "Outer");
     ClickIn(0, "b.htm", "_parent");
     EXPECT_THAT(FrameTitles(), ElementsAre("B"));
+
+    // A frame shows pages only.
+    Go("index.htm");
+    ClickIn(1, "notes.txt");
+    EXPECT_EQ(VisibleViewers(View).size(), 1U);
+    EXPECT_EQ(Text(), "plain");
 }
 
 TEST_F(ViewerLinks, EachStepOnDiskIsRecordedOnce) {
