@@ -306,13 +306,41 @@ private:
         QCoreApplication::processEvents();
     }
 
+    // The longest page that both windows lay out long enough to scroll by kScrolledLines. A long
+    // source may come out short on one side, as a large comment does, or a wide table in Qt.
+    const std::string& LoadScrollablePage(TPageView& view, QTextBrowser& browser) const {
+        std::vector<const std::string*> bySize;
+        for (const std::string& source : Sources) {
+            bySize.push_back(&source);
+        }
+        std::ranges::stable_sort(bySize, std::greater(), &std::string::size);
+        for (const std::string* source : bySize) {
+            view.LoadFromBuffer(*source);
+            view.SetScrollPos(std::numeric_limits<int>::max());
+            const bool oursScrolls = view.ScrollPos() >= kScrolledLines;
+            view.SetScrollPos(0);
+            // The browser does not own a document unless it is its parent.
+            auto* document = new RichText(*source);
+            document->setParent(&browser);
+            browser.setDocument(document);
+            document->documentLayout()->documentSize();
+            if (oursScrolls &&
+                browser.verticalScrollBar()->maximum() >= kScrolledLines * kLineStep) {
+                return *source;
+            }
+        }
+        throw std::runtime_error("No figures: no page is long enough for both windows to scroll");
+    }
+
     // Each line costs one key and the paint of the strip that comes into sight; a repaint is of
     // the whole 800 by 600 window.
     void MeasureScrolling() {
-        const std::string& longest = *std::ranges::max_element(Sources, {}, &std::string::size);
         TPageView view;
         Show(view);
-        view.LoadFromBuffer(longest);
+        QTextBrowser browser;
+        Show(browser);
+        const std::string& scrolled = LoadScrollablePage(view, browser);
+        Report("scroll_page_bytes", static_cast<double>(scrolled.size()));
         QWidget& panel = PanelOf(view);
         Expect(ShowsText(panel), "the page is blank");
         const auto scrollFrom = [&view](int step) {
@@ -324,11 +352,6 @@ private:
                              }};
         };
 
-        RichText document(longest);
-        QTextBrowser browser;
-        browser.setDocument(&document);
-        Show(browser);
-        document.documentLayout()->documentSize();
         QScrollBar& bar = *browser.verticalScrollBar();
         bar.setSingleStep(kLineStep);
         const WindowRun browserScroll{[&bar] { bar.setValue(0); },
@@ -337,8 +360,6 @@ private:
                                           Expect(bar.value() == kScrolledLines * kLineStep,
                                                  "Qt's browser has not scrolled");
                                       }};
-        Expect(bar.maximum() >= kScrolledLines * kLineStep,
-               "the page is too short for Qt's browser to scroll");
 
         const Comparison lines = CompareRuns(scrollFrom(0), browserScroll);
         Report("scroll_line_ms", lines.First / kScrolledLines);

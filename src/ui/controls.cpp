@@ -1,5 +1,8 @@
 #include "ui/controls.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -59,6 +62,22 @@ void SetHint(QWidget& control, std::string_view hint) {
     const std::size_t bar = hint.find('|');
     control.setToolTip(ToQString(hint.substr(0, bar)));
     control.setStatusTip(ToQString(bar == std::string_view::npos ? hint : hint.substr(bar + 1)));
+}
+
+int FitCaption(QWidget& window) {
+    // The title bar is the window manager's: its font is taken to be the bold desktop font, and
+    // the icon and the buttons beside the caption to take as much as a few lines are high.
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int furniture = 8 * metrics.height();
+    const int widest = window.screen()->availableGeometry().width() * 9 / 10;
+    const QString caption = window.windowTitle();
+    const int room = widest - furniture;
+    if (metrics.horizontalAdvance(caption) > room) {
+        window.setWindowTitle(metrics.elidedText(caption, Qt::ElideMiddle, room));
+    }
+    return std::min(widest, metrics.horizontalAdvance(window.windowTitle()) + furniture);
 }
 
 void CenterOnScreen(QWidget& window) {

@@ -36,6 +36,10 @@ void SetHint(QWidget& control, std::string_view hint);
 // The room that the style of a list or item view leaves beside an item's text, both sides together.
 int ItemTextMargins(const QWidget& view);
 
+// The width that a window needs for its whole caption in the title bar, up to nine tenths of the
+// screen's width. A caption that needs more is shortened in the middle to fit that.
+int FitCaption(QWidget& window);
+
 // Puts a window that is about to be shown in the middle of its screen.
 void CenterOnScreen(QWidget& window);
 

@@ -1,9 +1,11 @@
 #include "ui/message_boxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/controls.h"
 #include "ui/conversions.h"
 #include "ui/hourglass.h"
 #include "ui/icons.h"
@@ -25,6 +27,12 @@ public:
     void Add(StandardButton button, Glyph glyph) { addButton(button)->setIcon(MakeIcon(glyph)); }
 
     int Run() {
+        // The box takes the width of its text and buttons, and never asks its caption.
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            const QMargins margins = grid->contentsMargins();
+            grid->addItem(new QSpacerItem(FitCaption(*this) - margins.left() - margins.right(), 0),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        }
         const ScopedCursor normal(Qt::ArrowCursor);
         return exec();
     }
@@ -47,7 +55,9 @@ void MessageBoxes::ShowInformation(const std::string& text) {
 }
 
 Answer MessageBoxes::Ask(const std::string& text, Answer preferred) {
-    PlainBox box(QMessageBox::Warning, " ", text);
+    PlainBox box(QMessageBox::Warning,
+                 Questions == QuestionCaption::Blank ? " " : QCoreApplication::applicationName(),
+                 text);
     box.Add(QMessageBox::Yes, Glyph::Ok);
     box.Add(QMessageBox::No, Glyph::Cancel);
     box.setDefaultButton(preferred == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);

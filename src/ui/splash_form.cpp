@@ -1,8 +1,9 @@
 #include "ui/splash_form.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QScreen>
 #include <qdrawutil.h>
 
 #include "ui/controls.h"
@@ -18,6 +19,9 @@ constexpr QRect kPictureArea(40, 11, 87, 94);
 constexpr QRect kTitleArea(0, 112, kSize.width(), 30);
 constexpr QLine kRule(10, 150, 157, 150);
 constexpr QRect kLoadingArea(0, 153, kSize.width(), 22);
+constexpr int kTitleBarRoom = 30;
+constexpr int kFrameRoom = 5;
+constexpr int kGap = 10;
 
 QFont TitleFont() {
     QFont font("Times New Roman");
@@ -42,9 +46,38 @@ TSplashForm::TSplashForm(std::string_view title)
 
 bool TSplashForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked) {
-        lower();
+        StepAside();
     }
     return QWidget::event(event);
+}
+
+void TSplashForm::StepAside() {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+        lower();
+        return;
+    }
+    // The window manager has yet to put its frame around the window, and takes the room below.
+    QRect covered = modal->frameGeometry();
+    if (covered == modal->geometry()) {
+        covered.adjust(-kFrameRoom, 0, kFrameRoom, kTitleBarRoom);
+    }
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect here = geometry();
+    const QRect places[] = {
+        here.translated(covered.left() - kGap - here.right(), 0),
+        here.translated(covered.right() + kGap - here.left(), 0),
+        here.translated(0, covered.top() - kGap - here.bottom()),
+        here.translated(0, covered.bottom() + kGap - here.top()),
+    };
+    for (const QRect& place : places) {
+        if (screen.contains(place)) {
+            move(place.topLeft());
+            raise();
+            return;
+        }
+    }
+    lower();
 }
 
 void TSplashForm::paintEvent(QPaintEvent* /*event*/) {

@@ -7,7 +7,7 @@
 namespace tovrik {
 
 // On screen from its construction to its destruction. It waits for nothing, takes no focus, and
-// gets out of the way of a modal window.
+// steps aside for a modal window, to stay in sight beside it; failing room, it goes behind.
 class TSplashForm : public QWidget {
 public:
     explicit TSplashForm(std::string_view title);
@@ -17,6 +17,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void StepAside();
+
     QString Title;
 };
 

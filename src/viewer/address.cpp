@@ -95,10 +95,11 @@ Link ParseLink(std::string_view url, const NameTest& exists) {
     Link link;
     std::string_view file = url;
     link.Dest = CutOff(file, "#", known).substr(0, 1 + kMaxLinkAnchorLength);
-    const bool hasBlank = file.find(' ', known) != std::string_view::npos;
-    if (const std::string_view params = CutOff(file, hasBlank ? " " : "?", known);
-        !params.empty()) {
-        link.Params = params.substr(1);
+    // Whichever comes first begins the parameters, so that "tool.exe?alpha beta" has them both.
+    if (const std::size_t start = file.find_first_of(" ?", known);
+        start != std::string_view::npos) {
+        link.Params = file.substr(start + 1);
+        file.remove_suffix(file.size() - start);
     }
     if (CutOff(file, "!", known).size() > 1) {
         link.Inner = url.substr(file.size() + 1);

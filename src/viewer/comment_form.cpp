@@ -37,7 +37,11 @@ TFileComment_frm::TFileComment_frm(QWidget* parent, const tSignatureBlock& signa
     grid->addWidget(pageView, 0, 0, 1, 2);
     grid->addWidget(MakeWrappingLabel(VersionLine(signature.WriterVersion)), 1, 0);
     grid->addWidget(MakeWrappingLabel(OwnerLine(signature.OwnerName)), 2, 0);
-    grid->addWidget(MakeOkButton(*this), 1, 1, 2, 1);
+    QPushButton* okButton = MakeOkButton(*this);
+    QFont bold = okButton->font();
+    bold.setBold(true);
+    okButton->setFont(bold);
+    grid->addWidget(okButton, 1, 1, 2, 1);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
     resize(kInitialSize);

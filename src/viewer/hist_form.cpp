@@ -91,7 +91,7 @@ THistForm::THistForm(QWidget* parent, const PickList& list) : QDialog(parent) {
     column->addWidget(ListBox);
     column->addLayout(MakeButtonRow(*this));
     ListBox->setFocus();
-    resize(kInitialSize);
+    resize(std::max(kInitialSize.width(), FitCaption(*this)), kInitialSize.height());
 }
 
 std::optional<int> THistForm::SelIndex() const {

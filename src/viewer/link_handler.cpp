@@ -17,14 +17,18 @@ LinkHandler::LinkHandler(html::TFramedView& view, Navigator& navigator, Document
       Media(navigator, source, user) {}
 
 void LinkHandler::HotSpotTargetClick(const std::string& target, const std::string& url) {
-    const Link link = ParseLink(url, [this](const auto& name) { return Exists(name); });
+    const Link link = ReadLink(url);
+    Follow(link, LeavesTheFrames(link) ? target : View.FrameForLink(target), url);
+}
+
+void LinkHandler::Follow(const Link& link, const std::string& target, const std::string& url) {
     const std::string& name = link.FilePart;
     if (HasScheme(name) && !HasFileScheme(name) && !Exists(name)) {
         RefuseScheme(url, target);
     } else if (RoleOf(name) == FileRole::Book) {
         FollowToBook(link, target);
     } else if (!link.Inner.empty()) {
-        HotSpotTargetClick(target, link.Inner);
+        Follow(ReadLink(link.Inner), target, link.Inner);
     } else if (name.empty()) {
         FollowToAnchor(link.Dest, target);
     } else if (IsOnDisk(name)) {
@@ -40,7 +44,7 @@ void LinkHandler::FollowToBook(const Link& link, const std::string& target) {
     if (View.IsWindowTarget(target) && path != Source.BookFile()) {
         Window.StartViewer({address});
     } else if (!link.Inner.empty() && Pages.OpenBook(path)) {
-        HotSpotTargetClick(target, link.Inner);
+        Follow(ReadLink(link.Inner), target, link.Inner);
     } else {
         Pages.Navigate(address, target);
     }
@@ -116,6 +120,24 @@ void LinkHandler::BlankWindowRequest(const std::string& url) {
         }
     }
     Window.StartViewer(arguments);
+}
+
+Link LinkHandler::ReadLink(const std::string& url) const {
+    return ParseLink(url, [this](const auto& name) { return Exists(name); });
+}
+
+bool LinkHandler::LeavesTheFrames(const Link& link) const {
+    const std::string& name = link.FilePart;
+    if (name.empty() || IsMedia(name)) {
+        return false;
+    }
+    if (RoleOf(name) == FileRole::Book) {
+        return ExpandFileName(name) != Source.BookFile();
+    }
+    if (HasScheme(name) && !HasFileScheme(name)) {
+        return false;  // it ends in an error page
+    }
+    return !IsPageName(name) || (Source.IsOpen() && IsOnDisk(name));
 }
 
 bool LinkHandler::Exists(const std::string& name) const {

@@ -27,6 +27,13 @@ public:
     void OpenMedia(const Link& link, const std::string& url, const std::string& target);
 
 private:
+    // The target has been given its frame.
+    void Follow(const Link& link, const std::string& target, const std::string& url);
+    // Such a link takes the whole window unless it names a frame: one that opens or closes a book,
+    // as the frames beside it would show pages of a book that is closed, and one to a file that a
+    // frame does not show, such as a text.
+    bool LeavesTheFrames(const Link& link) const;
+    Link ReadLink(const std::string& url) const;
     void FollowToBook(const Link& link, const std::string& target);
     void FollowToFile(const Link& link, const std::string& url, const std::string& target);
     void FollowToEntry(const Link& link, const std::string& url, const std::string& target);

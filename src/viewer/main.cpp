@@ -17,11 +17,12 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(MakeIcon(Glyph::Product));
     std::optional<TSplashForm> splash(kViewerTitle);
 
-    MessageBoxes prompts;
+    MessageBoxes prompts(MessageBoxes::QuestionCaption::ApplicationName);
     viewer::TEBKViewer_Frm window(prompts);
     viewer::CloseOnStopSignals(window);
     // Shown first, so that the page is laid out once, for its real width.
     window.show();
+    splash->raise();
     window.OpenCommandLine({argv + 1, argv + argc});
 
     splash.reset();

@@ -177,9 +177,14 @@ void Navigator::CloseBook() {
     if (!Source.IsOpen()) {
         return;
     }
+    const bool showsBook = tHTMLfile::IsTemporary(View.GetCurrentFile());
     Source.Close();
     View.FrameHook = nullptr;
-    View.ClearHistory();
+    // Its pages would show what has gone, and their links would lead into the next book.
+    View.LetGo([](const std::string& file) { return tHTMLfile::IsTemporary(file); });
+    if (showsBook) {
+        Window.SetTitle(View.GetDocumentTitle());
+    }
     Window.UpdateNavButtons();
 }
 

@@ -19,7 +19,7 @@ write_pages() {
           <frame src="Menu.htm"><frame src="welcome.htm" name=main></frameset>' >"$sources/index.htm"
     echo '<h1><a href="roses.html" target=main>Roses</a></h1>' >"$sources/Menu.htm"
     echo 'Welcome to the garden.' >"$sources/welcome.htm"
-    echo 'Roses are red.' >"$sources/Roses.html"
+    echo '<h1><a href="welcome.htm">Roses</a> are red.</h1>' >"$sources/Roses.html"
     touch -d '1 hour ago' "$sources"/*
 }
 
@@ -107,6 +107,9 @@ read_and_set_bookmark() {
     await page_holds 'Roses are red.'
     press alt+b s
     await grep -q 'Mark2=Roses.html @main' qzviewer.ini
+    click 245 90 # a link without a target stays in its frame
+    await page_holds 'Welcome to the garden.'
+    has_title Garden || fail "the link has taken the whole window"
     quit_viewer
 }
 

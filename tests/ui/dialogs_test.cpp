@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTreeView>
 
@@ -17,10 +18,12 @@
 #include "support/modal_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_prompts.h"
+#include "ui/controls.h"
 #include "ui/conversions.h"
 #include "ui/menus.h"
 #include "ui/message_boxes.h"
 #include "ui/open_dialog.h"
+#include "ui/splash_form.h"
 
 namespace tovrik {
 namespace {
@@ -45,6 +48,40 @@ TEST(MessageBoxesTest, EnterGivesThePreferredAnswerAndEscapeGivesNo) {
         });
         EXPECT_EQ(MessageBoxes().Ask("<b>Run it?", c.Preferred), c.Expected);
     }
+}
+
+TEST(MessageBoxesTest, BoxesAreWideEnoughForTheirCaption) {
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("A caption that is longer than any text in its box");
+    const auto fitsCaption = [](const QString& caption) {
+        InNextDialog<QMessageBox>([caption](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), caption);
+            QFont bold = box.font();
+            bold.setBold(true);
+            EXPECT_GT(box.width(), QFontMetrics(bold).horizontalAdvance(caption));
+            box.reject();
+        });
+    };
+    fitsCaption(QCoreApplication::applicationName());
+    MessageBoxes().ShowInformation("Done.");
+    fitsCaption(QCoreApplication::applicationName());
+    MessageBoxes(MessageBoxes::QuestionCaption::ApplicationName).Ask("Run?", Answer::No);
+    fitsCaption(" ");
+    MessageBoxes().Ask("Run?", Answer::No);
+    QCoreApplication::setApplicationName(name);
+}
+
+TEST(SplashFormTest, StaysInSightBesideAModalWindow) {
+    const TSplashForm splash("Title");
+    QDialog dialog;
+    dialog.resize(300, 200);
+    CenterOnScreen(dialog);
+    InNextDialog<QDialog>([&](QDialog& shown) {
+        EXPECT_TRUE(splash.isVisible());
+        EXPECT_FALSE(splash.geometry().intersects(shown.frameGeometry()));
+        EXPECT_TRUE(splash.screen()->availableGeometry().contains(splash.geometry()));
+    });
+    dialog.exec();
 }
 
 TEST(MenuMakerTest, WhatAHandlerThrowsEndsInOneMessage) {

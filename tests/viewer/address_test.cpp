@@ -45,6 +45,7 @@ TEST(ViewerAddress, LinksLoseAnchorThenParametersThenInnerLink) {
         {"#top", {"", "", "", "#top"}},
         {"setup.exe /q a?b#c", {"setup.exe", "", "/q a?b", "#c"}},
         {"map.htm?10,20", {"map.htm", "", "10,20", ""}},
+        {"tool.exe?alpha beta", {"tool.exe", "", "alpha beta", ""}},
         {"x.ebk!intro.htm#s2", {"x.ebk", "intro.htm#s2", "", "#s2"}},
         {"x.ebk!#top", {"x.ebk", "", "", "#top"}},
         {"my page.htm?x#y", {"my page.htm", "", "x", "#y"}},

@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -45,6 +47,25 @@ TEST_F(ViewerDialogs, PickListShowsLongAddressesWholeAndScrolls) {
     const int textWidth = list->fontMetrics().horizontalAdvance(QString::fromStdString(address));
     EXPECT_GE(list->visualRect(list->model()->index(1, 0)).width(), textWidth);
     EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), textWidth);
+}
+
+TEST_F(ViewerDialogs, PickListIsWideEnoughForItsCaptionAndShortensOnlyAHugeOne) {
+    const std::string book = "/home/reader/My Books/Garden.ebk";
+    THistForm fitting(nullptr, {"Table of Contents for file " + book, 0, {"a"}});
+    const QString caption = fitting.windowTitle();
+    QFont bold = fitting.font();
+    bold.setBold(true);
+    EXPECT_GT(fitting.width(), QFontMetrics(bold).horizontalAdvance(caption));
+    EXPECT_THAT(caption.toStdString(), testing::EndsWith(book));
+
+    const std::string huge = "/home/" + std::string(400, 'x') + "/Garden.ebk";
+    THistForm shortened(nullptr, {"Table of Contents for file " + huge, 0, {"a"}});
+    const std::string title = shortened.windowTitle().toStdString();
+    EXPECT_THAT(title, testing::StartsWith("Table of Contents for file /home/x"));
+    EXPECT_THAT(title, testing::HasSubstr("x\u2026x"));
+    EXPECT_THAT(title, testing::EndsWith("xx/Garden.ebk"));
+    EXPECT_LT(title.size(), huge.size());
+    EXPECT_LE(shortened.width(), shortened.screen()->availableGeometry().width());
 }
 
 TEST_F(ViewerDialogs, FontPreviewFollowsEveryControlAndResetGoesBack) {
@@ -101,6 +122,9 @@ TEST_F(ViewerDialogs, CommentShowsItsPictureEvenBeforeAnOpenComment) {
     }
     EXPECT_THAT(lines, testing::ElementsAre("This file published by Tovrik v1.0",
                                             "The registered owner is <b>Owner"));
+    const auto* ok = form.findChild<QPushButton*>();
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_TRUE(ok->font().bold());
 }
 
 }  // namespace

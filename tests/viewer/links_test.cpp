@@ -1,3 +1,6 @@
+#include <functional>
+
+#include <QApplication>
 #include <QTest>
 
 #include "viewer/reader_fixture.h"
@@ -6,6 +9,7 @@ namespace tovrik::viewer {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -23,7 +27,7 @@ TEST_F(ViewerLinks, MouseShowsAndFollowsALinkIntoItsFrame) {
     EXPECT_THAT(FrameTitles(), ElementsAre("Menu", "B"));
     EXPECT_EQ(Window.Address, "b.htm#far");
 
-    Click("a.htm?query");
+    Click("a.htm?query", "_top");
     EXPECT_THAT(FrameTitles(), ElementsAre("A"));
 }
 
@@ -36,9 +40,121 @@ TEST_F(ViewerLinks, AnchorMeansThePageThatHoldsIt) {
     const std::string book = OpenBook(
         {{"index.htm", FrameSet("Frames", "a.htm")}, {"menu.htm", ""}, {"a.htm", Page("A")}});
     Click("#far");
-    EXPECT_THAT(FrameTitles(), ElementsAre("A"));
+    EXPECT_THAT(FrameTitles(), ElementsAre("", "A"));
     EXPECT_GT(View.GetActiveViewer()->ScrollPos(), 0);
-    EXPECT_EQ(Visits().back(), book + "!a.htm#far");
+    EXPECT_EQ(Visits().back(), book + "!a.htm#far @main");
+}
+
+// The contents frame has no name, and no link has a target.
+Entries FramedPages() {
+    return {{"index.htm", FrameSet("Frames", "a.htm")},
+            {"menu.htm", Page("Menu", "<a href=b.htm>B</a>")},
+            {"a.htm", Page("A", "<a href=#far>Far</a>")},
+            {"b.htm", Page("B", "<a href=#far>Far</a>")},
+            {"c.htm", Page("C")}};
+}
+
+class FramedReading : public ReaderFixture {
+protected:
+    void ClickIn(std::size_t frame, const std::string& url, const std::string& target = "") {
+        VisibleViewers(View).at(frame)->setFocus();
+        QApplication::processEvents();
+        Click(url, target);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Each click stays in its frame, and Back and Forward show each visit in its frame again,
+    // beside the other one. `address` gives the address of a page.
+    void ReadBackAndForth(const std::function<std::string(const std::string&)>& address) {
+        struct Step {
+            std::size_t Frame;
+            std::string Url;
+            Texts Titles;
+        };
+        const std::vector<Step> steps = {
+            {0, "b.htm", {"B", "A"}},       {0, "#far", {"B", "A"}},
+            {1, "c.htm", {"B", "C"}},       {1, "#far", {"B", "C"}},
+            {0, "menu.htm", {"Menu", "C"}}, {1, "a.htm#far", {"Menu", "A"}},
+            {0, "c.htm", {"C", "A"}},       {1, "b.htm", {"C", "B"}},
+            {0, "#far", {"C", "B"}},        {0, "b.htm", {"B", "B"}},
+            {1, "c.htm", {"B", "C"}},       {0, "menu.htm", {"Menu", "C"}}};
+        for (const Step& step : steps) {
+            ClickIn(step.Frame, step.Url);
+            EXPECT_THAT(FrameTitles(), ElementsAreArray(step.Titles)) << step.Url;
+            if (step.Url.starts_with('#')) {
+                EXPECT_GT(VisibleViewers(View).at(step.Frame)->ScrollPos(), 0) << step.Url;
+            }
+        }
+        EXPECT_EQ(Window.Title, "Frames");
+        const Texts visits = Visits();
+        ASSERT_EQ(visits.size(), steps.size() + 1);
+        EXPECT_EQ(visits[1], address("b.htm") + " @_frame1");
+        EXPECT_EQ(visits[2], address("b.htm#far") + " @_frame1");
+        EXPECT_EQ(visits[4], address("c.htm#far") + " @main");
+
+        for (std::size_t i = steps.size() - 1; i > 0; --i) {
+            Pages.GoBack();
+            const Step& step = steps[i - 1];
+            ASSERT_EQ(FrameTitles().size(), 2U) << i;
+            EXPECT_EQ(FrameTitles()[step.Frame], step.Titles[step.Frame]) << i;
+        }
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            Pages.GoForward();
+            const Step& step = steps[i];
+            ASSERT_EQ(FrameTitles().size(), 2U) << i;
+            EXPECT_EQ(FrameTitles()[step.Frame], step.Titles[step.Frame]) << i;
+        }
+        EXPECT_EQ(Window.Title, "Frames");
+        EXPECT_EQ(Visits(), visits);
+
+        // "Back in Frame" moves in the history of the frame that was right-clicked.
+        html::TPageView& contents = *VisibleViewers(View).at(0);
+        contents.SetHistoryIndex(contents.HistoryIndex() + 1);
+        EXPECT_THAT(FrameTitles(), ElementsAre("B", "C"));
+    }
+};
+
+TEST_F(FramedReading, LinksOfABookStayInTheirFrames) {
+    const std::string book = OpenBook(FramedPages());
+    ReadBackAndForth([&](const std::string& page) { return book + "!" + page; });
+}
+
+TEST_F(FramedReading, LinksOfAFolderStayInTheirFrames) {
+    for (const auto& [name, content] : FramedPages()) {
+        Folder.Write("Site/" + name, content);
+    }
+    Go("Site/index.htm");
+    ReadBackAndForth([&](const std::string& page) { return Folder.Path("Site/" + page); });
+}
+
+TEST_F(FramedReading, ParentAndSelfMeanTheSetAndTheFrameAroundTheLink) {
+    OpenBook({{"index.htm",
+               "<title>Outer</title><frameset cols='50%,*'><frame src=menu.htm>"
+               "<frame src=inner.htm></frameset>"},
+              {"inner.htm", "<frameset rows='50%,*'><frame src=a.htm><frame src=b.htm>"},
+              {"menu.htm", Page("Menu")},
+              {"a.htm", Page("A")},
+              {"b.htm", Page("B")},
+              {"c.htm", Page("C")},
+              {"notes.txt", "plain"}});
+    ASSERT_THAT(FrameTitles(), ElementsAre("Menu", "A", "B"));
+    ClickIn(2, "c.htm#far");
+
+    ClickIn(1, "c.htm");
+    EXPECT_THAT(Visits().back(), testing::EndsWith("!c.htm @_frame2.1"));
+    ClickIn(1, "menu.htm", "_self");
+    EXPECT_THAT(FrameTitles(), ElementsAre("Menu", "Menu", "C"));
+    ClickIn(2, "a.htm", "_parent");
+    EXPECT_THAT(FrameTitles(), ElementsAre("Menu", "A"));
+    EXPECT_EQ(Window.Title, "Outer");
+    ClickIn(0, "b.htm", "_parent");
+    EXPECT_THAT(FrameTitles(), ElementsAre("B"));
+
+    // A frame shows pages only.
+    Go("index.htm");
+    ClickIn(1, "notes.txt");
+    EXPECT_EQ(VisibleViewers(View).size(), 1U);
+    EXPECT_EQ(Text(), "plain");
 }
 
 TEST_F(ViewerLinks, EachStepOnDiskIsRecordedOnce) {

@@ -59,6 +59,12 @@ TEST_F(ViewerMedia, ProgramRunsAfterYesWithItsParameters) {
     Pages.GoForward();
     EXPECT_EQ(TakeArguments(), "/q|$(id)|");
     EXPECT_EQ(Visits().size(), 2U);
+
+    User.Answers = {Answer::Yes};
+    Click("setup.exe?alpha beta");
+    EXPECT_EQ(TakeArguments(), "alpha|beta|");
+    EXPECT_THAT(User.Questions.back(), HasSubstr("with the parameters \"alpha beta\""));
+    EXPECT_EQ(Visits().back(), book + "!setup.exe?alpha beta");
 }
 
 TEST_F(ViewerMedia, EveryRoadToAProgramAsksAndNoRunsNothing) {

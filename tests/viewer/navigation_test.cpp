@@ -188,6 +188,19 @@ TEST_F(ViewerNavigation, BackBringsTheFrameSetOfAFramedPageBack) {
                                       book + "!b.htm @main", book + "!a.htm"));
 }
 
+TEST_F(ViewerNavigation, ClosingABookEmptiesTheFramesThatShowedItsPages) {
+    Folder.Write("menu.htm", Page("Menu"));
+    Go(Folder.Write("shelf.htm", FrameSet("Shelf", "menu.htm")));
+    Go(MakeBook("red.ebk", {{"index.htm", Page("Red", "<a href=#far>Far</a>")}}), "main");
+    Click("#far");
+    ASSERT_THAT(FrameTitles(), ElementsAre("Menu", "Red"));
+    Pages.CloseBook();
+    EXPECT_THAT(FrameTitles(), ElementsAre("Menu"));
+    Pages.Reload();
+    EXPECT_THAT(FrameTitles(), ElementsAre("Menu"));
+    EXPECT_EQ(Window.Title, "Shelf");
+}
+
 TEST_F(ViewerNavigation, FailedHistoryMoveDoesNotStopTheRecording) {
     const std::string gone = Folder.Write("gone.htm", Page("Gone"));
     Go(gone);

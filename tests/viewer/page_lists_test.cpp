@@ -95,5 +95,17 @@ TEST_F(ViewerLists, BookWithoutIndexPageOffersItsContents) {
     EXPECT_THAT(Visits(), ElementsAre(book + "!b.htm"));
 }
 
+TEST_F(ViewerLists, ContentsCancelledForTheNextBookLeaveNothingOfTheLast) {
+    OpenBook();
+    const std::string next = MakeBook("x.ebk", {{"b.htm", Page("B")}});
+    Reading.OpenFile(next);
+    ASSERT_TRUE(Window.LastList);
+    EXPECT_THAT(VisibleViewers(View), IsEmpty());
+    EXPECT_EQ(Text(), "");
+    Pages.Reload();
+    EXPECT_THAT(VisibleViewers(View), IsEmpty());
+    EXPECT_EQ(Reading.Source().BookFile(), next);
+}
+
 }  // namespace
 }  // namespace tovrik::viewer

@@ -51,8 +51,10 @@ std::vector<html::TPageView*> VisibleViewers(const QWidget& parent) {
             viewers.push_back(viewer);
         }
     }
-    std::ranges::sort(viewers, {},
-                      [&](const QWidget* viewer) { return viewer->mapTo(&parent, QPoint()).x(); });
+    std::ranges::sort(viewers, {}, [&](const QWidget* viewer) {
+        const QPoint place = viewer->mapTo(&parent, QPoint());
+        return std::pair(place.x(), place.y());
+    });
     return viewers;
 }
 

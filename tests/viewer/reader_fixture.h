@@ -29,7 +29,7 @@ std::string FrameSet(std::string_view title, std::string_view mainSource);
 std::string Picture(QColor color);
 // Whether the widget paints that colour anywhere.
 bool Shows(QWidget& widget, QColor color);
-// From left to right.
+// From left to right, and from top to bottom.
 std::vector<html::TPageView*> VisibleViewers(const QWidget& parent);
 
 // Notes what the reader asks of its window and its status bar.

@@ -11,6 +11,8 @@ namespace {
 constexpr std::array kBulletColors = {clRed, clNavy, clMaroon, clRed, clNavy, clMaroon};
 constexpr int kBulletDistance = 8;
 constexpr int kNumberDistance = 5;
+// With its full stop.
+constexpr std::size_t kMaxNumberLength = 7;
 
 // On other backgrounds the bullets' colours might not show.
 bool IsLight(TColor background) {
@@ -33,10 +35,14 @@ std::unique_ptr<TSectionBase> TUListItem::CreateClone() const {
 void TUListItem::PaintMark(const Painter& painter, const LineRec& line) const {
     const Point centre{MarkerX() - kBulletDistance, DrawTop + line.TextBottom() - line.LineHt / 2};
     const Rect box = Rect{-2, -2, 3, 3}.Moved(centre);
-    if (IsLight(painter.Defaults.Background) && ListLevel < std::ssize(kBulletColors)) {
+    const PageDefaults& page = painter.Defaults;
+    if (!IsLight(page.Background)) {
+        painter.DrawEllipse(box, page.FontColor, std::nullopt);
+    } else if (ListLevel < std::ssize(kBulletColors)) {
         painter.DrawEllipse(box, kBulletColors[ListLevel], kBulletColors[ListLevel]);
     } else {
-        painter.DrawEllipse(box, painter.Defaults.FontColor, std::nullopt);
+        // Deeper bullets take the pen and brush that the last one left: text and background.
+        painter.DrawEllipse(box, page.FontColor, page.Background);
     }
 }
 
@@ -55,7 +61,7 @@ void TOListItem::RefreshFonts(FontTable& fonts) {
 }
 
 void TOListItem::PaintMark(const Painter& painter, const LineRec& line) const {
-    const std::string number = std::to_string(ListNumber) + '.';
+    const std::string number = (std::to_string(ListNumber) + '.').substr(0, kMaxNumberLength);
     const Typeface& face = *NumberFont.Face;
     const Coord x = MarkerX() - kNumberDistance - face.TextWidth(number);
     painter.DrawText({x, DrawTop + line.Baseline()}, number, face, NumberFont.TheFont.Color);

@@ -161,6 +161,11 @@ bool TFrame::LoadPage(const SplitUrl& page) {
     return false;
 }
 
+void TFrame::ShowNothing() {
+    FreeContent();
+    Source = {};
+}
+
 void TFrame::SetViewerPosition(const FramePlace& place) {
     const bool unloaded = std::exchange(ViewerPosition, std::nullopt).has_value();
     try {

@@ -30,6 +30,8 @@ public:
 
     const std::string& WinName() const { return FWinName; }
     TPageView* Viewer() const { return FViewer; }
+    // The set of the frame document that the frame shows, if it shows one.
+    TSubFrameSet* NestedSet() const { return FrameSet; }
     // The file that the frame shows, or is about to.
     std::string File() const;
     std::set<std::string> FilesInUse() const;
@@ -44,6 +46,8 @@ public:
     // Shows another page, or without a name another place in this one; other kinds of file are
     // ignored. True when the viewer has moved, rather than made way. Throws EInOutError.
     bool LoadPage(const SplitUrl& page);
+    // Leaves the frame empty, as if it had no source.
+    void ShowNothing();
     // Needs a viewer, which is given the file first unless it shows it.
     void SetViewerPosition(const FramePlace& place);
 

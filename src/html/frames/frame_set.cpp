@@ -1,10 +1,27 @@
 #include "html/frames/frame_set.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "html/frames/frame.h"
 #include "html/frames/framed_view.h"
 #include "platform/text.h"
 
 namespace tovrik::html {
+namespace {
+
+// Place names begin like the targets that HTML keeps for itself, so no frame of a page bears one.
+constexpr std::string_view kPlacePrefix = "_frame";
+
+// The set whose children a place goes on with: the panel itself, or the set that a frame shows.
+const TSubFrameSet* SetIn(const TFrameBase* panel) {
+    if (const auto* frame = dynamic_cast<const TFrame*>(panel)) {
+        return frame->NestedSet();
+    }
+    return dynamic_cast<const TSubFrameSet*>(panel);
+}
+
+}  // namespace
 
 std::shared_ptr<TFrameSet> TFrameSet::Create(TFramedView& view) {
     return {new TFrameSet(view), [](TFrameSet* set) { set->deleteLater(); }};
@@ -56,6 +73,60 @@ TFrame* TFrameSet::FrameOwner(const TPageView* viewer) const {
         }
     }
     return nullptr;
+}
+
+TFrameBase* TFrameSet::PanelNamed(std::string_view name) const {
+    if (TFrame* frame = FrameNamed(name)) {
+        return frame;
+    }
+    if (!name.starts_with(kPlacePrefix)) {
+        return nullptr;
+    }
+    // "_frame2.1": the first child of the second child of this set, counted from 1.
+    TFrameBase* panel = nullptr;
+    const TSubFrameSet* set = this;
+    for (std::string_view rest = name.substr(kPlacePrefix.size()); set != nullptr;) {
+        std::size_t index = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), index);
+        if (error != std::errc() || index < 1 || index > set->Children().size()) {
+            return nullptr;
+        }
+        panel = set->Children()[index - 1];
+        rest.remove_prefix(end - rest.data());
+        if (rest.empty()) {
+            return panel;
+        }
+        if (!rest.starts_with('.')) {
+            return nullptr;
+        }
+        rest.remove_prefix(1);
+        set = SetIn(panel);
+    }
+    return nullptr;
+}
+
+std::string TFrameSet::NameOf(const TFrameBase& panel) const {
+    if (const auto* frame = dynamic_cast<const TFrame*>(&panel);
+        frame != nullptr && FrameNamed(frame->WinName()) == frame) {
+        return frame->WinName();
+    }
+    std::string place;
+    for (const QWidget* child = &panel; child != this; child = child->parentWidget()) {
+        if (child == nullptr) {
+            return {};
+        }
+        const auto* set = dynamic_cast<const TSubFrameSet*>(child->parentWidget());
+        if (set == nullptr) {
+            continue;  // the set that a frame shows has the place of the frame
+        }
+        const auto& children = set->Children();
+        const auto found = std::ranges::find(children, child);
+        if (found == children.end()) {
+            return {};
+        }
+        place.insert(0, std::to_string(found - children.begin() + 1) + (place.empty() ? "" : "."));
+    }
+    return std::string(kPlacePrefix) + place;
 }
 
 TFrame* TFrameSet::LoneFrame() const {

@@ -43,6 +43,11 @@ public:
     // Each of these may be null. Of several frames with one name, the last made answers to it.
     TFrame* FrameNamed(std::string_view name) const;
     TFrame* FrameOwner(const TPageView* viewer) const;
+    // The frame of that name, else the panel of that place name. Null for neither.
+    TFrameBase* PanelNamed(std::string_view name) const;
+    // A name for a panel below this set: its own when that finds it, else one that gives its place,
+    // and so finds it again in a new set of the same document.
+    std::string NameOf(const TFrameBase& panel) const;
     // The frame of the only viewer.
     TFrame* LoneFrame() const;
     TPageView* GetActive() const;

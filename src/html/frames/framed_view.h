@@ -97,15 +97,25 @@ public:
     // The name may end in "#anchor". When these throw, as with EInOutError for a missing file, what
     // was shown stays. A frame that cannot load its source shows an error page instead.
     void LoadFromFile(const std::string& name);
-    // Into the frame of that name, which takes pages only. "", "_self", "_parent" and "_top" mean
-    // the whole control.
+    // Into the frame of that name, which takes pages only, or into the set that FrameForLink named.
+    // "", "_self", "_parent" and "_top" mean the whole control.
     void LoadTargetFromFile(const std::string& target, const std::string& name);
+    // Where a link that the active viewer has just had clicked belongs, as LoadTargetFromFile names
+    // it: for "", "_self" and "_parent" the frame that holds the viewer, or the set around that
+    // frame, and empty for the whole control, as when there is only one frame. Frames without a
+    // name of their own are named by their place. Other targets stay as they are.
+    std::string FrameForLink(const std::string& target) const;
     // Whether LoadTargetFromFile would ask for a window of its own.
     bool IsWindowTarget(std::string_view target) const;
     // What the frame of that name shows; nothing if there is no such frame.
     std::optional<std::string> FrameFile(std::string_view name) const;
     // Gives the keyboard to the frame of that name, or failing that to the largest.
     void FocusFrame(std::string_view name);
+    // Shows nothing, and forgets the history.
+    void Clear();
+    // For files that are about to go: empties the frames that show one, or the whole control when
+    // the top document is one, and forgets every history, those of the viewers included.
+    void LetGo(const std::function<bool(const std::string& file)>& isGoing);
     // Every frame reads its file again and keeps its position.
     void Reload();
     bool IsProcessing() const { return FProcessing || FViewerProcessing; }

@@ -60,6 +60,24 @@ void TFramedView::FollowLink(const TPageView& sender, const TUrlTarget& link) {
     }
 }
 
+std::string TFramedView::FrameForLink(const std::string& target) const {
+    const bool staysBeside =
+        target.empty() || SameText(target, "_self") || SameText(target, "_parent");
+    TFrame* origin = CurFrameSet->FrameOwner(GetActiveViewer());
+    if (!staysBeside || origin == nullptr) {
+        return target;
+    }
+    if (CurFrameSet->LoneFrame() != nullptr) {
+        return {};
+    }
+    const TFrameBase* destination = Destination(*origin, target);
+    // The set that a frame shows takes a page as the frame does.
+    if (auto* frame = dynamic_cast<const TFrame*>(destination->parentWidget())) {
+        destination = frame;
+    }
+    return destination == CurFrameSet.get() ? std::string() : CurFrameSet->NameOf(*destination);
+}
+
 TFrameBase* TFramedView::Destination(TFrame& origin, const std::string& target) const {
     if (target.empty() || SameText(target, "_self")) {
         return &origin;

@@ -25,6 +25,15 @@ SplitUrl ExistingFile(const std::string& name) {
     return {FullPath(path), file.Dest};
 }
 
+// A frame's file, or that of the first frame of a set.
+std::string FileOf(const TFrameBase& panel) {
+    if (const auto* frame = dynamic_cast<const TFrame*>(&panel)) {
+        return frame->File();
+    }
+    const auto& children = static_cast<const TSubFrameSet&>(panel).Children();
+    return children.empty() ? std::string() : FileOf(*children.front());
+}
+
 bool MeansWholeControl(std::string_view target) {
     return target.empty() || SameText(target, "_top") || SameText(target, "_parent") ||
            SameText(target, "_self");
@@ -45,12 +54,41 @@ void TFramedView::LoadFromFile(const std::string& name) {
     });
 }
 
+void TFramedView::Clear() {
+    if (IsProcessing()) {
+        return;
+    }
+    WhileProcessing([&] { ReplaceTopSet(TFrameSet::Create(*this), [] {}); });
+    ClearHistory();
+}
+
+void TFramedView::LetGo(const std::function<bool(const std::string& file)>& isGoing) {
+    if (IsProcessing()) {
+        return;
+    }
+    if (isGoing(GetCurrentFile())) {
+        Clear();
+        return;
+    }
+    for (TPageView* viewer : CurFrameSet->Viewers()) {
+        viewer->ClearHistory();
+        if (TFrame* frame = CurFrameSet->FrameOwner(viewer); isGoing(frame->File())) {
+            frame->ShowNothing();
+        }
+    }
+    ClearHistory();
+}
+
 void TFramedView::LoadTargetFromFile(const std::string& target, const std::string& name) {
     if (IsProcessing()) {
         return;
     }
-    if (TFrame* frame = CurFrameSet->FrameNamed(target)) {
+    TFrameBase* panel = CurFrameSet->PanelNamed(target);
+    if (auto* frame = dynamic_cast<TFrame*>(panel)) {
         LoadPage(*frame, ExistingFile(name));
+    } else if (panel != nullptr) {
+        const SplitUrl file = ExistingFile(name);
+        WhileProcessing([&] { static_cast<TSubFrameSet*>(panel)->LoadFromFile(file); });
     } else if (MeansWholeControl(target)) {
         LoadFromFile(name);
     } else if (OnBlankWindowRequest) {
@@ -59,16 +97,16 @@ void TFramedView::LoadTargetFromFile(const std::string& target, const std::strin
 }
 
 bool TFramedView::IsWindowTarget(std::string_view target) const {
-    return CurFrameSet->FrameNamed(target) == nullptr && !MeansWholeControl(target);
+    return CurFrameSet->PanelNamed(target) == nullptr && !MeansWholeControl(target);
 }
 
 std::optional<std::string> TFramedView::FrameFile(std::string_view name) const {
-    const TFrame* frame = CurFrameSet->FrameNamed(name);
-    return frame != nullptr ? std::optional(frame->File()) : std::nullopt;
+    const TFrameBase* panel = CurFrameSet->PanelNamed(name);
+    return panel != nullptr ? std::optional(FileOf(*panel)) : std::nullopt;
 }
 
 void TFramedView::FocusFrame(std::string_view name) {
-    const TFrame* frame = CurFrameSet->FrameNamed(name);
+    const TFrameBase* frame = CurFrameSet->PanelNamed(name);
     std::vector<TPageView*> viewers = CurFrameSet->Viewers();
     std::erase_if(viewers, [frame](const TPageView* viewer) {
         return frame != nullptr && !frame->isAncestorOf(viewer);

@@ -38,6 +38,8 @@ public:
     bool CheckFixedSize() const override;
     std::optional<Border> BorderAt(QPoint point) override;
 
+    // Frames and sets, in the order of the document.
+    const std::vector<TFrameBase*>& Children() const { return List; }
     bool Rows() const { return FRows; }
     // A point's place on the axis along which the children are stacked.
     int Along(QPoint point) const { return FRows ? point.y() : point.x(); }

@@ -67,24 +67,35 @@ void ParseMap(Tokenizer& tokens, MapList& maps) {
 
 std::vector<TOptionObj> ParseSelect(Tokenizer& tokens) {
     std::vector<TOptionObj> options;
+    TOptionObj option;
     bool open = false;
+    // An OPTION without text adds nothing, and passes its value on to the next.
+    const auto addOption = [&] {
+        option.Text = std::string(TrimSpaces(option.Text));
+        if (!option.Text.empty()) {
+            if (open) {
+                options.push_back(std::move(option));
+            }
+            option = {};
+        }
+    };
     while (NextInside(tokens, SymSelectEnd)) {
-        if (tokens.CurSym() == SymOption) {
+        const THtmlSymbol symbol = tokens.CurSym();
+        if (symbol == SymOption || symbol == SymOptionEnd) {
+            addOption();
+            open = symbol == SymOption;
+        }
+        if (symbol == SymOption) {
             const TAttributeList& attributes = tokens.Attributes();
-            const std::string_view value = attributes.TextOf(SymValue).substr(0, kMaxOptionLength);
-            options.push_back({{}, std::string(value), attributes.Has(SymSelected)});
-            open = true;
-        } else if (tokens.CurSym() == SymOptionEnd) {
-            open = false;
-        } else if (tokens.CurSym() == SymText && open) {
-            AppendUpTo(options.back().Text, tokens.TokenText(), kMaxOptionLength);
+            option.Selected = attributes.Has(SymSelected);
+            if (attributes.Has(SymValue)) {
+                option.Value = attributes.TextOf(SymValue).substr(0, kMaxOptionLength);
+            }
+        } else if (symbol == SymText && open) {
+            AppendUpTo(option.Text, tokens.TokenText(), kMaxOptionLength);
         }
     }
-
-    for (TOptionObj& option : options) {
-        option.Text = std::string(TrimSpaces(option.Text));
-    }
-    std::erase_if(options, [](const TOptionObj& option) { return option.Text.empty(); });
+    addOption();
     return options;
 }
 

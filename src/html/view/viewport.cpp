@@ -274,10 +274,9 @@ void Viewport::paintEvent(QPaintEvent* /*event*/) {
 
 void Viewport::wheelEvent(QWheelEvent* event) {
     const QPoint turn = event->angleDelta();
+    // A bar that is hidden, as with SCROLLING=NO, still has the range that the keys scroll.
     QScrollBar& bar = std::abs(turn.x()) > std::abs(turn.y()) ? HScrollBar : VScrollBar;
-    if (!bar.isHidden()) {
-        QCoreApplication::sendEvent(&bar, event);
-    }
+    QCoreApplication::sendEvent(&bar, event);
     event->accept();
 }
 

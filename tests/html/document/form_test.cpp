@@ -25,6 +25,22 @@ TEST(Forms, SubmitTheEntriesOfTheirControlsInOrder) {
     EXPECT_THAT(page.Widgets[4].Items, ElementsAre("one", "two"));
 }
 
+TEST(Forms, AnOptionWithoutTextPassesItsValueOn) {
+    TestPage page(
+        "<form><select name=s><option value=v1 selected></option><option>Gets?</select>"
+        "<select name=t><option value=a>A<option></option><option>B<option value=>C</select>"
+        "<input type=submit></form>");
+    EXPECT_THAT(page.Widgets[0].Items, ElementsAre("Gets?"));
+    EXPECT_THAT(page.Widgets[1].Items, ElementsAre("A", "B", "C"));
+    page.Widgets[1].Selection = {1};
+    page.Widgets[2].Activate();
+    page.Widgets[1].Selection = {2};
+    page.Widgets[2].Activate();
+    ASSERT_EQ(page.Submissions.size(), 2U);
+    EXPECT_THAT(page.Submissions[0].Results, ElementsAre("s=v1", "t=B"));
+    EXPECT_THAT(page.Submissions[1].Results, ElementsAre("s=v1", "t=C"));
+}
+
 TEST(Forms, EnterSubmitsOnlyALoneEditBox) {
     TestPage page("<form><input><input></form><input type=hidden name=h><input name=e>");
     page.Widgets[0].Activate();

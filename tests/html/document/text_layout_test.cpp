@@ -118,6 +118,16 @@ TEST(TextLayout, IndentsAndMarksListItems) {
     EXPECT_EQ(bullets[0].Fill, clNavy);
     EXPECT_EQ(bullets[1].Fill, clMaroon);
     EXPECT_EQ(TestPage("<body bgcolor=black><ul><li>a").Paint().Ellipses.at(0).Fill, std::nullopt);
+
+    const auto deep = TestPage(Repeat("<ul><li>a", 7)).Paint().Ellipses;
+    ASSERT_EQ(deep.size(), 7U);
+    EXPECT_EQ(deep[4].Fill, clMaroon);
+    EXPECT_EQ(deep[5].Fill, clBtnFace);
+    EXPECT_EQ(deep[6].Color, clBtnText);
+    EXPECT_EQ(deep[6].Fill, clBtnFace);
+
+    EXPECT_EQ(TestPage("<ol start=123456><li>a<li>b").Paint().Text(), "123456.a123457.b");
+    EXPECT_EQ(TestPage("<ol start=1234567><li>a").Paint().Text(), "1234567a");
 }
 
 TEST(TextLayout, PreformattedLinesKeepTheirBlanksAndDoNotWrap) {

@@ -88,6 +88,11 @@ TEST_F(PageViewScrolling, TheBarAndTheWheelScrollAndBringTheFocus) {
                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(Panel().parent(), &turn);
     EXPECT_EQ(View->ScrollPos(), bar.pageStep() - 3);
+
+    // As in a frame with SCROLLING=NO.
+    View->SetScrollBars(TScrollStyle::ssNone);
+    QCoreApplication::sendEvent(Panel().parent(), &turn);
+    EXPECT_EQ(View->ScrollPos(), bar.pageStep() - 6);
 }
 
 TEST_F(PageViewScrolling, WhatScrollingLeavesOnTheScreenEqualsAFreshPaint) {
