@@ -13,10 +13,9 @@ namespace {
 
 using html::LetterCase;
 
-// In bytes of the budget. Even an empty file takes time to write, and all frames are held at once,
-// in many times the memory of their sources.
+// In bytes of the budget: even an empty file takes time to write. What a page takes of memory once
+// it is read is counted apart, as the page is built.
 constexpr std::int64_t kCostOfAFile = std::int64_t{32} << 10;
-constexpr std::int64_t kCostOfAFramedByte = 32;
 
 void ShowExtracting(ProgressPanel& status, const std::string& name) {
     status.SetCaption("Extracting " + name);
@@ -89,23 +88,18 @@ std::optional<std::string> DocumentSource::CopyOut(const std::string& entry) {
     return file;
 }
 
-std::optional<std::string> DocumentSource::ExtractAtCost(const std::string& name,
-                                                         std::int64_t costPerByte) {
+std::optional<std::string> DocumentSource::Extract(const std::string& name) {
     const auto entry = FindEntry(name);
     if (!entry) {
         return std::nullopt;
     }
-    const std::int64_t cost = kCostOfAFile + costPerByte * Engine->EntrySize(*entry);
+    const std::int64_t cost = kCostOfAFile + Engine->EntrySize(*entry);
     if (!Budget.Allows(cost)) {
         return std::nullopt;
     }
     Budget.Spend(cost);
     ShowExtracting(Status, name);
     return CopyOut(*entry);
-}
-
-std::optional<std::string> DocumentSource::Extract(const std::string& name) {
-    return ExtractAtCost(name, 1);
 }
 
 std::optional<std::string> DocumentSource::ExtractAndKeep(const std::string& name) {
@@ -130,7 +124,7 @@ std::string DocumentSource::ExtractPage(const std::string& name) {
 }
 
 std::string DocumentSource::ExtractForFrame(const std::string& name) {
-    return OrErrorPage(ExtractAtCost(name, kCostOfAFramedByte), name);
+    return OrErrorPage(Extract(name), name);
 }
 
 std::string DocumentSource::OrErrorPage(std::optional<std::string> file, const std::string& name) {

@@ -80,7 +80,6 @@ public:
 private:
     std::optional<std::string> FindEntry(std::string_view name, html::LetterCase letterCase);
     std::optional<std::string> CopyOut(const std::string& entry);
-    std::optional<std::string> ExtractAtCost(const std::string& name, std::int64_t costPerByte);
     std::string OrErrorPage(std::optional<std::string> file, const std::string& name);
     html::LoadedPicture ExtractPicture(const std::string& name);
     html::LoadedPicture DecodePicture(const std::string& file, const std::string& name);

@@ -24,13 +24,18 @@ std::string TenFrames(const std::string& source) {
            "</frameset>";
 }
 
-TEST_F(ViewerGreedyPages, FramesShareOneBudgetWhichEachLoadRenews) {
+TEST_F(ViewerGreedyPages, FramesReadNoMoreThanTheirWeightAndSaySoOnEachLoad) {
+    // Five megabytes of source that make nearly nothing in memory.
     OpenBook({{"frames.htm", TenFrames("big.htm")},
               {"big.htm", "<title>Big</title><!" + std::string(5 << 20, ' ') + '>'}});
     for (int i = 0; i < 2; ++i) {
         Go("frames.htm");
-        EXPECT_EQ(std::ranges::count(FrameTitles(), "Big"), 3);
-        EXPECT_EQ(FrameTitles().back(), "*** ERROR MESSAGE ***");
+        QApplication::processEvents();
+        EXPECT_EQ(std::ranges::count(FrameTitles(), "Big"), 7);
+        EXPECT_EQ(std::ranges::count(FrameTitles(), "*** ERROR MESSAGE ***"), 0);
+        EXPECT_THAT(User.Errors, testing::ElementsAre(
+                                     testing::HasSubstr("Some frames of this page were left out")));
+        User.Errors.clear();
     }
 }
 

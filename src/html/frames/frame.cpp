@@ -100,7 +100,11 @@ std::set<std::string> TFrame::FilesInUse() const {
 }
 
 void TFrame::LoadFiles(int nestLevel) {
-    if (Source.Name.empty() || nestLevel >= kMaxNestLevel || MasterSet.Overloaded()) {
+    if (Source.Name.empty() || nestLevel >= kMaxNestLevel) {
+        return;
+    }
+    if (MasterSet.Overloaded()) {
+        MasterSet.LeaveOut();
         return;
     }
     Source.Name = Locate(Source.Name);

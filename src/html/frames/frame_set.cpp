@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "html/frames/frame.h"
 #include "html/frames/framed_view.h"
@@ -9,6 +10,10 @@
 
 namespace tovrik::html {
 namespace {
+
+const std::string kFramesLeftOut =
+    "Some frames of this page were left out: together their pages come to more than the 32 MB "
+    "that the frames of one page may read.";
 
 // Place names begin like the targets that HTML keeps for itself, so no frame of a page bears one.
 constexpr std::string_view kPlacePrefix = "_frame";
@@ -177,6 +182,20 @@ bool TFrameSet::Overloaded() const {
         weight += frame->Weight();
     }
     return weight > kMaxWeight;
+}
+
+void TFrameSet::LeaveOut() {
+    if (std::exchange(FramesLeftOut, true)) {
+        return;
+    }
+    // A set that goes meanwhile takes the message with it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FramesLeftOut = false;
+            FramedView.ReportError(kFramesLeftOut);
+        },
+        Qt::QueuedConnection);
 }
 
 void TFrameSet::Discard(QWidget& part) {

@@ -64,6 +64,8 @@ public:
     bool Full() const { return Panels.size() >= kMaxPanels; }
     // Whether the frames weigh so much already that no further one may load.
     bool Overloaded() const;
+    // For a frame that stays empty for that: the reader is told once, after the load.
+    void LeaveOut();
     void Register(TFrameBase& panel) { Panels.push_back(&panel); }
     // Takes a panel or viewer out of the tree at once, with all it holds. It is deleted from the
     // event loop, since the click that ends it may be its own.
@@ -80,6 +82,7 @@ private:
     // In the order in which they were made.
     std::vector<TFrameBase*> Panels;
     TPageView* FActive = nullptr;
+    bool FramesLeftOut = false;
 };
 
 }  // namespace tovrik::html

@@ -1,3 +1,6 @@
+#include <utility>
+
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 
@@ -140,20 +143,35 @@ TEST_F(FrameLoading, FramesStayEmptyOnceTheOthersWeighTooMuch) {
     const std::string frames = "<frameset>" + Repeated("<frame src=heavy.htm>", 20);
     const std::string padding = "<!--" + std::string(9'000'000, ' ') + "-->";
 
+    // Once a load, the reader is told.
+    const auto toldOnce = [this] {
+        QApplication::processEvents();
+        return std::exchange(Errors, {}) ==
+               std::vector<std::string>{
+                   "Some frames of this page were left out: together their "
+                   "pages come to more than the 32 MB that the frames of one "
+                   "page may read."};
+    };
     Folder.Write("heavy.htm", "<p>" + padding);
     Open(frames);
     EXPECT_EQ(Viewers().size(), 4U);
+    EXPECT_TRUE(toldOnce());
+    // A reload reads again only what was shown.
     View.Reload();
     EXPECT_EQ(Viewers().size(), 4U);
+    QApplication::processEvents();
+    EXPECT_THAT(Errors, testing::IsEmpty());
 
     Folder.Write("heavy.htm", "<frameset><frame src=light.htm></frameset><p>" + padding);
     Page("light.htm");
     Open(frames);
     EXPECT_EQ(Viewers().size(), 3U) << "frame documents count too";
+    EXPECT_TRUE(toldOnce());
 
     Folder.Write("heavy.htm", Repeated("<textarea></textarea>", 2000));
     Open(frames);
     EXPECT_THAT(Viewers().size(), testing::AllOf(testing::Gt(1U), testing::Lt(5U)));
+    EXPECT_TRUE(toldOnce());
 }
 
 TEST_F(FrameLoading, AFailedLoadLeavesTheOldDocumentInUse) {
