@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <utility>
 
 #include "html/frames/frame.h"
 #include "html/frames/framed_view.h"
@@ -33,7 +32,10 @@ std::shared_ptr<TFrameSet> TFrameSet::Create(TFramedView& view) {
 }
 
 TFrameSet::TFrameSet(TFramedView& view)
-    : TSubFrameSet(view, *this, /*bevelWidth=*/1), FramedView(view) {}
+    : TSubFrameSet(view, *this, /*bevelWidth=*/1), FramedView(view) {
+    LeftOutNotice.setSingleShot(true);
+    LeftOutNotice.callOnTimeout(this, [this] { FramedView.ReportError(kFramesLeftOut); });
+}
 
 void TFrameSet::LoadFromFile(const SplitUrl& file) {
     FCurrentFile = file.Name;
@@ -185,17 +187,9 @@ bool TFrameSet::Overloaded() const {
 }
 
 void TFrameSet::LeaveOut() {
-    if (std::exchange(FramesLeftOut, true)) {
-        return;
+    if (!LeftOutNotice.isActive()) {
+        LeftOutNotice.start(0);
     }
-    // A set that goes meanwhile takes the message with it.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            FramesLeftOut = false;
-            FramedView.ReportError(kFramesLeftOut);
-        },
-        Qt::QueuedConnection);
 }
 
 void TFrameSet::Discard(QWidget& part) {

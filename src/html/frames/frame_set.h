@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QTimer>
+
 #include "html/frames/frame_history.h"
 #include "html/frames/sub_frame_set.h"
 
@@ -82,7 +84,8 @@ private:
     // In the order in which they were made.
     std::vector<TFrameBase*> Panels;
     TPageView* FActive = nullptr;
-    bool FramesLeftOut = false;
+    // A set that goes meanwhile takes its notice with it.
+    QTimer LeftOutNotice;
 };
 
 }  // namespace tovrik::html
