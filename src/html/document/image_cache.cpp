@@ -77,12 +77,12 @@ TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string&
         return nullptr;
     }
     LoadedPicture loaded = Load(name);
-    if (loaded.LeftOut) {
-        LeftOut();
-    } else if (!loaded.Bitmap) {
-        Missing.emplace(key);
-    }
     if (!loaded.Bitmap) {
+        if (loaded.LeftOut) {
+            LeftOut();
+        } else {
+            Missing.emplace(key);
+        }
         return nullptr;
     }
     PixelsHeld += PixelsOf(*loaded.Bitmap);

@@ -50,29 +50,13 @@ std::unique_ptr<QFile> OpenRegularFile(const std::string& path) {
     return file;
 }
 
-// One bit for each pixel, set where the decoder left it wholly transparent; null where none is.
+// Set where the decoder left a pixel wholly transparent; null where it left none so.
 QImage ClearPixels(const QImage& image) {
     if (!image.hasAlphaChannel()) {
         return {};
     }
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    QImage mask(pixels.size(), QImage::Format_MonoLSB);
-    if (mask.isNull()) {
-        throw std::bad_alloc();
-    }
-    mask.fill(0);
-    bool any = false;
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        uchar* bits = mask.scanLine(y);
-        for (int x = 0; x < pixels.width(); ++x) {
-            if (qAlpha(row[x]) == 0) {
-                bits[x >> 3] |= static_cast<uchar>(1 << (x & 7));
-                any = true;
-            }
-        }
-    }
-    return any ? mask : QImage();
+    return MaskWhere(image.convertToFormat(QImage::Format_ARGB32),
+                     [](QRgb pixel, int /*x*/, int /*y*/) { return qAlpha(pixel) == 0; });
 }
 
 LoadedPicture Decode(const std::string& path, const MemoryAccountPtr& account) {

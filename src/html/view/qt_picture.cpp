@@ -52,33 +52,12 @@ QtPicture::QtPicture(const QtPicture& pixels, QImage mask)
       Charge(pixels.Charge) {}
 
 PicturePtr QtPicture::WithoutCornerColor() const {
-    const int width = Decoded.width();
-    const int height = Decoded.height();
-    QImage mask(width, height, QImage::Format_MonoLSB);
-    if (mask.isNull()) {
-        throw std::bad_alloc();
-    }
-    mask.fill(0);
-    const QRgb key = Decoded.pixel(0, height - 1);
-    for (int y = 0; y < height; ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(Decoded.constScanLine(y));
-        uchar* bits = mask.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            if (pixels[x] == key) {
-                bits[x >> 3] |= static_cast<uchar>(1 << (x & 7));
-            }
-        }
-    }
-    if (HasMask()) {
-        for (int y = 0; y < height; ++y) {
-            const uchar* own = Mask.constScanLine(y);
-            uchar* bits = mask.scanLine(y);
-            for (qsizetype i = 0; i < Mask.bytesPerLine(); ++i) {
-                bits[i] |= own[i];
-            }
-        }
-    }
-    return std::make_shared<QtPicture>(*this, std::move(mask));
+    // The bottom-left pixel is always cleared, so the mask is never null.
+    const QRgb key = Decoded.pixel(0, Decoded.height() - 1);
+    const bool masked = HasMask();
+    return std::make_shared<QtPicture>(*this, MaskWhere(Decoded, [&](QRgb pixel, int x, int y) {
+        return pixel == key || (masked && IsSet(Mask, x, y));
+    }));
 }
 
 QImage QtPicture::MaskedPart(QSize drawn, const QRect& part) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include <QImage>
 
@@ -37,6 +38,29 @@ private:
     QImage Mask;
     std::shared_ptr<MemoryCharge> Charge;
 };
+
+// A mask of one bit for each pixel of an image of 32 bits a pixel, set where `clear(pixel, x, y)`
+// holds: a null image where it holds for none.
+template <typename Test>
+QImage MaskWhere(const QImage& image, Test clear) {
+    QImage mask(image.size(), QImage::Format_MonoLSB);
+    if (mask.isNull()) {
+        throw std::bad_alloc();
+    }
+    mask.fill(0);
+    bool any = false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* bits = mask.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (clear(pixels[x], x, y)) {
+                bits[x >> 3] |= static_cast<uchar>(1 << (x & 7));
+                any = true;
+            }
+        }
+    }
+    return any ? mask : QImage();
+}
 
 // Of a picture of this back end.
 inline const QtPicture& QtPictureOf(const Picture& picture) {
