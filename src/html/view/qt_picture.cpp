@@ -2,6 +2,7 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -67,12 +68,17 @@ QImage QtPicture::MaskedPart(QSize drawn, const QRect& part) const {
     }
     // The halftone picture alone is not premultiplied.
     const bool premultiply = FImage.format() == QImage::Format_ARGB32;
+    // Every row takes its pixels from the same columns.
+    std::vector<int> columns(static_cast<std::size_t>(part.width()));
+    for (int x = 0; x < part.width(); ++x) {
+        columns[x] = SourceOf(part.left() + x, drawn.width(), FImage.width());
+    }
     for (int y = 0; y < part.height(); ++y) {
         const int from = SourceOf(part.top() + y, drawn.height(), FImage.height());
         const auto* pixels = reinterpret_cast<const QRgb*>(FImage.constScanLine(from));
         auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
         for (int x = 0; x < part.width(); ++x) {
-            const int column = SourceOf(part.left() + x, drawn.width(), FImage.width());
+            const int column = columns[x];
             const QRgb pixel = premultiply ? qPremultiply(pixels[column]) : pixels[column];
             row[x] = IsSet(Mask, column, from) ? 0 : pixel;
         }
