@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -105,7 +106,42 @@ Link ParseLink(std::string_view url, const NameTest& exists) {
         link.Inner = url.substr(file.size() + 1);
     }
     link.FilePart = file;
+    link.Url = url;
     return link;
+}
+
+Link Link::NamingInstead(std::string name) const {
+    Link link = *this;
+    link.Url = name + Url.substr(FilePart.size());
+    link.FilePart = std::move(name);
+    return link;
+}
+
+std::optional<std::string> EntryBeside(std::string_view holder, std::string_view name) {
+    if (name.empty() || name.find(':') != std::string_view::npos || name.starts_with('/') ||
+        name.starts_with('\\')) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> parts;
+    const std::string joined = std::string(ExtractFilePath(holder)).append(name);
+    for (std::string_view rest = joined; !rest.empty();) {
+        const std::size_t end = std::min(rest.find_first_of("/\\"), rest.size());
+        const std::string_view part = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (part == "..") {
+            if (parts.empty()) {
+                return std::nullopt;
+            }
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+    }
+    std::string entry;
+    for (const std::string_view part : parts) {
+        entry.append(entry.empty() ? "" : "\\").append(part);
+    }
+    return entry;
 }
 
 bool HasScheme(std::string_view name) {

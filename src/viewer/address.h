@@ -4,6 +4,7 @@
 // name of a folder, a file or an entry, so a leading part that names something is never cut.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,9 +41,21 @@ struct Link {
     std::string Inner;
     std::string Params;
     std::string Dest;  // from the '#' on; empty without one
+    // The whole link, FilePart first.
+    std::string Url;
+    // The frame that the link or the BASE of its page names; empty for none.
+    std::string Target;
+
+    // The link to another name, its parameters and its anchor kept.
+    Link NamingInstead(std::string name) const;
 };
 
 Link ParseLink(std::string_view url, const NameTest& exists);
+
+// The entry that a relative name means in the page of the entry `holder`: counted from the folder
+// of that entry, with "." and ".." resolved, and written with '\'. Nothing for a name that would
+// leave the book, or that is absolute or has a scheme or a drive.
+std::optional<std::string> EntryBeside(std::string_view holder, std::string_view name);
 
 // "file:" and its like. One letter before the colon is a drive, not a scheme.
 bool HasScheme(std::string_view name);

@@ -1,11 +1,13 @@
 #include "viewer/document_source.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "html/view/picture_files.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
+#include "viewer/address.h"
 #include "viewer/generated_pages.h"
 
 namespace tovrik::viewer {
@@ -66,6 +68,17 @@ std::optional<std::string> DocumentSource::FindIndexPage() {
     return FindEntry(kIndexPage, LetterCase::Ignore);
 }
 
+std::string DocumentSource::NameIn(const std::string& holderFile, const std::string& name) {
+    const Origin* const holder = HTMLFile.OriginOf(holderFile);
+    if (holder == nullptr || holder->Kind != Content::Entry) {
+        return name;
+    }
+    const auto beside = EntryBeside(holder->Name, name);
+    std::string written = name;
+    std::ranges::replace(written, '/', '\\');
+    return beside && *beside != written && FindEntry(*beside) ? *beside : name;
+}
+
 std::optional<std::string> DocumentSource::FindEntry(std::string_view name, LetterCase letterCase) {
     const auto find = [&](std::string_view spelling) -> std::optional<std::string> {
         const bool mayMatch =
@@ -123,8 +136,10 @@ std::string DocumentSource::ExtractPage(const std::string& name) {
     return OrErrorPage(Extract(name), name);
 }
 
-std::string DocumentSource::ExtractForFrame(const std::string& name) {
-    return OrErrorPage(Extract(name), name);
+std::string DocumentSource::ExtractForFrame(const std::string& name,
+                                            const std::string& holderFile) {
+    const std::string entry = NameIn(holderFile, name);
+    return OrErrorPage(Extract(entry), entry);
 }
 
 std::string DocumentSource::OrErrorPage(std::optional<std::string> file, const std::string& name) {
@@ -172,7 +187,7 @@ html::LoadedPicture DocumentSource::LoadPicture(const html::TPageView& sender,
     const Origin* const page = HTMLFile.OriginOf(sender.CurrentFile());
     const std::string name = page != nullptr && page->Kind == Content::ImagePage ? page->Name : src;
     if (IsOpen()) {
-        return ExtractPicture(name);
+        return ExtractPicture(NameIn(sender.CurrentFile(), name));
     }
     const std::string file = FullPath(sender.ExpandFileName(name));
     return DecodePicture(file, file);

@@ -48,6 +48,9 @@ public:
     std::optional<std::string> FindEntry(std::string_view name);
     // This one is found in any case, whatever the settings say.
     std::optional<std::string> FindIndexPage();
+    // What a name in the page shown from `holderFile` stands for: the entry beside that page's
+    // entry when the book has one, else the name itself, which counts from the book's root.
+    std::string NameIn(const std::string& holderFile, const std::string& name);
 
     // Each of these gives the path of a temporary file.
 
@@ -57,7 +60,8 @@ public:
     std::optional<std::string> ExtractAndKeep(const std::string& name);
     // These two give an error page in place of nothing.
     std::string ExtractPage(const std::string& name);
-    std::string ExtractForFrame(const std::string& name);
+    // For a frame that the frame document in `holderFile` names.
+    std::string ExtractForFrame(const std::string& name, const std::string& holderFile);
     std::string MakeErrorPage(std::string_view failure, const std::string& name);
     std::string MakeImagePage(const std::string& name);
 

@@ -9,8 +9,9 @@ namespace tovrik::viewer {
 
 struct Visit {
     Place Page;
-    // For a page in a named frame: the address of the frame set around it.
-    std::string FrameSet;
+    // For a page in a frame: the frame documents around it, the top one first, each with the frame
+    // that shows it, so that a visit can bring back the sets that it was made in.
+    std::vector<Place> Sets;
 };
 
 // The pages of this run, oldest first.

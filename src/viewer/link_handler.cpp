@@ -17,89 +17,95 @@ LinkHandler::LinkHandler(html::TFramedView& view, Navigator& navigator, Document
       Media(navigator, source, user) {}
 
 void LinkHandler::HotSpotTargetClick(const std::string& target, const std::string& url) {
-    const Link link = ReadLink(url);
-    Follow(link, LeavesTheFrames(link) ? target : View.FrameForLink(target), url);
+    const html::TPageView* const page = View.GetActiveViewer();
+    Link link = ReadLink(url, page != nullptr ? page->CurrentFile() : "");
+    link.Target = target;
+    Follow(link, LeavesTheFrames(link) ? target : View.FrameForLink(target));
 }
 
-void LinkHandler::Follow(const Link& link, const std::string& target, const std::string& url) {
+void LinkHandler::Follow(const Link& link, const std::string& frame) {
     const std::string& name = link.FilePart;
     if (HasScheme(name) && !HasFileScheme(name) && !Exists(name)) {
-        RefuseScheme(url, target);
+        RefuseScheme(link.Url, frame);
     } else if (RoleOf(name) == FileRole::Book) {
-        FollowToBook(link, target);
+        FollowToBook(link, frame);
     } else if (!link.Inner.empty()) {
-        Follow(ReadLink(link.Inner), target, link.Inner);
+        Link inner = ReadLink(link.Inner, "");
+        inner.Target = link.Target;
+        Follow(inner, frame);
     } else if (name.empty()) {
-        FollowToAnchor(link.Dest, target);
+        FollowToAnchor(link.Dest, frame);
     } else if (IsOnDisk(name)) {
-        FollowToFile(link, url, target);
+        FollowToFile(link, frame);
     } else {
-        FollowToEntry(link, url, target);
+        FollowToEntry(link, frame);
     }
 }
 
-void LinkHandler::FollowToBook(const Link& link, const std::string& target) {
+void LinkHandler::FollowToBook(const Link& link, const std::string& frame) {
     const std::string path = ExpandFileName(link.FilePart);
     const std::string address = path + (link.Inner.empty() ? link.Dest : '!' + link.Inner);
-    if (View.IsWindowTarget(target) && path != Source.BookFile()) {
+    if (View.IsWindowTarget(frame) && path != Source.BookFile()) {
         Window.StartViewer({address});
     } else if (!link.Inner.empty() && Pages.OpenBook(path)) {
-        Follow(ReadLink(link.Inner), target, link.Inner);
+        Link inner = ReadLink(link.Inner, "");
+        inner.Target = link.Target;
+        Follow(inner, frame);
     } else {
-        Pages.Navigate(address, target);
+        Pages.Navigate(address, frame);
     }
 }
 
-void LinkHandler::FollowToFile(const Link& link, const std::string& url,
-                               const std::string& target) {
+void LinkHandler::FollowToFile(const Link& link, const std::string& frame) {
     const std::string path = ExpandFileName(link.FilePart);
-    if (View.IsWindowTarget(target) && !IsMedia(path)) {
+    if (View.IsWindowTarget(frame) && !IsMedia(path)) {
         BlankWindowRequest(path + link.Dest);
         return;
     }
     Pages.CloseBook();
     if (IsMedia(path)) {
         // With the full path the history finds the file after the current directory has moved on.
-        OpenMedia({.FilePart = path, .Params = link.Params},
-                  path + url.substr(link.FilePart.size()), target);
+        OpenMedia(link.NamingInstead(path), frame);
     } else {
-        Pages.Navigate(path + link.Dest, target);
+        Pages.Navigate(path + link.Dest, frame);
     }
 }
 
-void LinkHandler::FollowToEntry(const Link& link, const std::string& url,
-                                const std::string& target) {
+void LinkHandler::FollowToEntry(const Link& link, const std::string& frame) {
     if (IsMedia(link.FilePart)) {
-        OpenMedia(link, url, target);
+        OpenMedia(link, frame);
     } else if (IsAbsolute(link.FilePart)) {
         // By itself such a name would be the address of a file on disk.
-        Pages.Navigate(Source.AddressOf(link.FilePart + link.Dest), target);
+        Pages.Navigate(Source.AddressOf(link.FilePart + link.Dest), frame);
     } else {
-        Pages.Navigate(link.FilePart + link.Dest, target);
+        Pages.Navigate(link.FilePart + link.Dest, frame);
     }
 }
 
-void LinkHandler::FollowToAnchor(const std::string& dest, const std::string& target) {
+void LinkHandler::FollowToAnchor(const std::string& dest, const std::string& frame) {
     if (const html::TPageView* const page = View.GetActiveViewer()) {
         if (const std::string address = Source.AddressOfFile(page->CurrentFile());
             !address.empty()) {
-            Pages.Navigate(address + dest, target);
+            Pages.Navigate(address + dest, frame);
         }
     }
 }
 
-void LinkHandler::RefuseScheme(const std::string& url, const std::string& target) {
+void LinkHandler::RefuseScheme(const std::string& url, const std::string& frame) {
     if (Source.IsOpen()) {
-        Pages.Revisit({Source.AddressOf(url), target});
+        Pages.Revisit({Source.AddressOf(url), frame});
     } else {
         html::RequireFile(url);
     }
 }
 
-void LinkHandler::OpenMedia(const Link& link, const std::string& url, const std::string& target) {
-    const std::string address = Source.AddressOf(url);
-    Window.SetAddressText(DescribeLink(address, target));
-    Media.Open(link, address, target);
+void LinkHandler::OpenMedia(const Link& link, const std::string& frame) {
+    const std::string address = Source.AddressOf(link.Url);
+    const std::string shown = Window.AddressText();
+    Window.SetAddressText(DescribeLink(address, link.Target));
+    if (!Media.Open(link, address, frame)) {
+        Window.SetAddressText(shown);  // the page stays on screen
+    }
     Status.SetCaption("");
 }
 
@@ -122,8 +128,12 @@ void LinkHandler::BlankWindowRequest(const std::string& url) {
     Window.StartViewer(arguments);
 }
 
-Link LinkHandler::ReadLink(const std::string& url) const {
-    return ParseLink(url, [this](const auto& name) { return Exists(name); });
+Link LinkHandler::ReadLink(const std::string& url, const std::string& holder) const {
+    const auto meant = [&](const std::string& name) {
+        return IsOnDisk(name) ? name : Source.NameIn(holder, name);
+    };
+    const Link link = ParseLink(url, [&](const auto& name) { return Exists(meant(name)); });
+    return link.NamingInstead(meant(link.FilePart));
 }
 
 bool LinkHandler::LeavesTheFrames(const Link& link) const {
@@ -149,13 +159,15 @@ bool LinkHandler::IsOnDisk(const std::string& name) const {
 }
 
 std::string LinkHandler::ExpandFileName(const std::string& name) const {
-    if (!tHTMLfile::IsTemporary(View.GetCurrentFile())) {
+    const html::TPageView* const page = View.GetActiveViewer();
+    if (page == nullptr) {
         return FullPath(View.ExpandFileName(name));
     }
+    if (!tHTMLfile::IsTemporary(page->CurrentFile())) {
+        return FullPath(page->ExpandFileName(name));
+    }
     // Nothing lies beside a temporary page. Its links count from the book's folder.
-    const html::TPageView* const page = View.GetActiveViewer();
-    return FullPath(
-        html::ExpandName(name, page != nullptr ? page->Base() : "", CurrentDirectory()));
+    return FullPath(html::ExpandName(name, page->Base(), CurrentDirectory()));
 }
 
 }  // namespace tovrik::viewer

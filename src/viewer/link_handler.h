@@ -23,24 +23,28 @@ public:
     // Sends a file, with its anchor, to another viewer.
     void BlankWindowRequest(const std::string& url);
 
-    // The link, read from `url`, names an entry of the open book or, without a book, a full path.
-    void OpenMedia(const Link& link, const std::string& url, const std::string& target);
+    // The link names an entry of the open book or, without a book, a full path. `frame` is where
+    // a picture is shown.
+    void OpenMedia(const Link& link, const std::string& frame);
 
 private:
-    // The target has been given its frame.
-    void Follow(const Link& link, const std::string& target, const std::string& url);
+    // The frame is the one that the link goes to, as LoadTargetFromFile names it.
+    void Follow(const Link& link, const std::string& frame);
     // Such a link takes the whole window unless it names a frame: one that opens or closes a book,
     // as the frames beside it would show pages of a book that is closed, and one to a file that a
     // frame does not show, such as a text.
     bool LeavesTheFrames(const Link& link) const;
-    Link ReadLink(const std::string& url) const;
-    void FollowToBook(const Link& link, const std::string& target);
-    void FollowToFile(const Link& link, const std::string& url, const std::string& target);
-    void FollowToEntry(const Link& link, const std::string& url, const std::string& target);
-    void FollowToAnchor(const std::string& dest, const std::string& target);
-    void RefuseScheme(const std::string& url, const std::string& target);
+    // A name of the open book counts from the folder of the page that holds the link, the file
+    // `holder`, where the book has such an entry.
+    Link ReadLink(const std::string& url, const std::string& holder) const;
+    void FollowToBook(const Link& link, const std::string& frame);
+    void FollowToFile(const Link& link, const std::string& frame);
+    void FollowToEntry(const Link& link, const std::string& frame);
+    void FollowToAnchor(const std::string& dest, const std::string& frame);
+    void RefuseScheme(const std::string& url, const std::string& frame);
     bool Exists(const std::string& name) const;
     bool IsOnDisk(const std::string& name) const;
+    // The host path of a name that the page which holds the link means.
     std::string ExpandFileName(const std::string& name) const;
 
     html::TFramedView& View;

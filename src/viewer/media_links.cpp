@@ -46,7 +46,7 @@ void MakeExecutable(const std::string& path) {
 MediaLinks::MediaLinks(Navigator& navigator, DocumentSource& source, Prompts& user)
     : Pages(navigator), Source(source), User(user) {}
 
-void MediaLinks::Open(const Link& link, const std::string& address, const std::string& target) {
+bool MediaLinks::Open(const Link& link, const std::string& address, const std::string& target) {
     const FileRole role = RoleOf(link.FilePart);
     Outcome outcome = Outcome::Failed;
     if (role == FileRole::Program) {
@@ -64,6 +64,7 @@ void MediaLinks::Open(const Link& link, const std::string& address, const std::s
             role == FileRole::Program ? "Could not start application" : "Could not open file";
         Pages.ShowTemporaryPage(Source.MakeErrorPage(failure, link.FilePart), target);
     }
+    return outcome != Outcome::Declined;
 }
 
 MediaLinks::Outcome MediaLinks::RunProgram(const Link& link) {

@@ -18,8 +18,9 @@ public:
     MediaLinks(Navigator& navigator, DocumentSource& source, Prompts& user);
 
     // The link names an entry of the open book or, without a book, the full path of a file.
-    // `address` goes into the history. A failure shows the error page.
-    void Open(const Link& link, const std::string& address, const std::string& target);
+    // `address` goes into the history. A failure shows the error page. False when the user has
+    // declined to run a program, and nothing has changed.
+    bool Open(const Link& link, const std::string& address, const std::string& target);
 
 private:
     enum class Outcome { Opened, Declined, Failed };

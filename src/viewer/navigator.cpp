@@ -1,8 +1,11 @@
 #include "viewer/navigator.h"
 
+#include <utility>
+
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include "html/view/file_names.h"
 #include "platform/paths.h"
 
 namespace tovrik::viewer {
@@ -69,7 +72,7 @@ void Navigator::ShowBook(const Address& address, const std::string& target) {
 void Navigator::ShowDocument(const std::string& document, const std::string& target) {
     const auto holds = [this](const auto& name) { return Source.FindEntry(name).has_value(); };
     if (const Link link = ParseLink(document, holds); IsMedia(link.FilePart)) {
-        OnMediaAddress(link, document);
+        OnMediaAddress(link);
         return;
     }
     const Address address = ParseDocument(document, holds);
@@ -89,9 +92,7 @@ void Navigator::ShowFile(const std::string& url, const std::string& target) {
     // The frames show a picture file by themselves, but would take any other file for a page.
     const Link link = ParseLink(url, KnownNames());
     if (IsMedia(link.FilePart) && RoleOf(link.FilePart) != FileRole::Picture) {
-        const std::string path = HostPath(link.FilePart);
-        OnMediaAddress({.FilePart = path, .Params = link.Params},
-                       path + url.substr(link.FilePart.size()));
+        OnMediaAddress(link.NamingInstead(HostPath(link.FilePart)));
         return;
     }
     const Address address = ParseDocument(url, KnownNames());
@@ -100,9 +101,16 @@ void Navigator::ShowFile(const std::string& url, const std::string& target) {
     ShowAndRecord(path + address.Dest, {path + address.Dest, target});
 }
 
-void Navigator::ShowAndRecord(const std::string& file, const Place& place) {
+void Navigator::ShowAndRecord(const std::string& file, Place place) {
     const bool isShownHere = !View.IsWindowTarget(place.Target);
-    const Visit visit{place, View.FrameFile(place.Target) ? TopAddress() : ""};
+    // A frame takes pages only; such as a text takes the whole window.
+    if (isShownHere && !IsPageName(html::SplitFileName(file).Name)) {
+        place.Target.clear();
+    }
+    Visit visit{place};
+    if (View.FrameFile(place.Target)) {
+        visit.Sets = SetsAround(place.Target);
+    }
     Load(file, place.Target);
     if (isShownHere && !Navigating) {
         FHistory.RecordPage(visit);
@@ -124,6 +132,9 @@ void Navigator::Load(const std::string& file, const std::string& target) {
     const bool isShownHere = !View.IsWindowTarget(target);
     View.LoadTargetFromFile(target, file);
     if (isShownHere) {
+        html::SplitUrl shown = html::SplitFileName(file);
+        ShownFile = std::move(shown.Name);
+        ShownDest = std::move(shown.Dest);
         ShownTarget = target;
         Window.SetTitle(View.GetDocumentTitle());
         View.FocusFrame(target);
@@ -132,6 +143,13 @@ void Navigator::Load(const std::string& file, const std::string& target) {
 
 void Navigator::Revisit(const Place& place) {
     Navigate(place.Url, View.IsWindowTarget(place.Target) ? "" : place.Target);
+}
+
+void Navigator::OpenBookmark(Place place) {
+    if (!View.HasFrameNamed(place.Target)) {
+        place.Target.clear();
+    }
+    Navigate(place.Url, place.Target);
 }
 
 void Navigator::TakeOver(const std::string& copy, const std::string& address) {
@@ -166,7 +184,10 @@ bool Navigator::AttachBook(const std::string& fileName) {
     if (!Source.Open(path)) {
         return false;
     }
-    View.FrameHook = [this](const std::string& name) { return Source.ExtractForFrame(name); };
+    OpenedAs = fileName;
+    View.FrameHook = [this](const std::string& name, const std::string& holder) {
+        return Source.ExtractForFrame(name, holder);
+    };
     // Pages from the disk would come back with the book's pictures and links.
     View.ClearHistory();
     Window.UpdateNavButtons();
@@ -203,8 +224,14 @@ void Navigator::GoForward() {
 void Navigator::GoToVisit(int index) {
     const QScopedValueRollback unrecorded(Navigating, true);
     const Visit visit = FHistory.MoveTo(index);
-    if (!visit.FrameSet.empty() && visit.FrameSet != TopAddress()) {
-        Navigate(visit.FrameSet);
+    // Each set that is no longer on screen is made again from its file, in the frame that held it.
+    for (const Place& set : visit.Sets) {
+        if (View.IsWindowTarget(set.Target)) {
+            break;  // the page takes the whole window
+        }
+        if (AddressShownIn(set.Target) != set.Url) {
+            Navigate(set.Url, set.Target);
+        }
     }
     Revisit(visit.Page);
 }
@@ -228,11 +255,26 @@ void Navigator::FramedViewHistoryChange() {
 
 Place Navigator::CurrentPlace() const {
     const std::string file = View.FrameFile(ShownTarget).value_or(View.GetCurrentFile());
-    return {Source.DocumentName(file), ShownTarget};
+    const std::string name = Source.DocumentName(file);
+    // A frame without a name of its own could be found again only in the frame set on screen.
+    return {name.empty() || file != ShownFile ? name : name + ShownDest,
+            View.HasFrameNamed(ShownTarget) ? ShownTarget : ""};
 }
 
 std::string Navigator::TopAddress() const {
     return Source.AddressOfFile(View.GetCurrentFile());
+}
+
+std::string Navigator::AddressShownIn(const std::string& frame) const {
+    return frame.empty() ? TopAddress() : Source.AddressOfFile(View.FrameFile(frame).value_or(""));
+}
+
+std::vector<Place> Navigator::SetsAround(const std::string& frame) const {
+    std::vector<Place> sets{{TopAddress(), ""}};
+    for (const std::string& holder : View.FramesAround(frame)) {
+        sets.push_back({AddressShownIn(holder), holder});
+    }
+    return sets;
 }
 
 }  // namespace tovrik::viewer

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "html/frames/framed_view.h"
 #include "viewer/address.h"
@@ -23,7 +24,7 @@ public:
 
     // Both must be set. The first gets a program, sound, video or picture: an entry of the open
     // book or, without a book, a full path.
-    std::function<void(const Link& link, const std::string& url)> OnMediaAddress;
+    std::function<void(const Link& link)> OnMediaAddress;
     std::function<void()> OnMissingIndexPage;
     // Told once, when it is opened, of a book that is damaged or is none.
     std::function<void(const std::string& book)> OnDamagedBook;
@@ -33,6 +34,9 @@ public:
     // For a place from the history or the bookmarks, whose frame may be gone: it then takes the
     // whole window.
     void Revisit(const Place& place);
+    // For a bookmark, which names a frame by the name in its tag only: the place of a frame without
+    // a name would show the page in whatever frame set is on screen.
+    void OpenBookmark(Place place);
     // Shows a temporary page, which has no address of its own and stays out of the history.
     void ShowTemporaryPage(const std::string& file, const std::string& target);
     // Takes over a page from another viewer. `address` is where the copy came from; opened from
@@ -43,6 +47,8 @@ public:
     // Shows the book's comment, unless it is open already. After false no book is open.
     bool OpenBook(const std::string& fileName);
     void CloseBook();
+    // The name that the open book was opened by, as it was written.
+    const std::string& BookOpenedAs() const { return OpenedAs; }
 
     const History& Visited() const { return FHistory; }
     void GoBack();
@@ -52,7 +58,8 @@ public:
     void RecordMedia(const std::string& address);
     void FramedViewHistoryChange();
 
-    // The document that was opened last, as DocumentSource names it, with its frame.
+    // The document that was opened last, as DocumentSource names it, with the anchor it was opened
+    // at while it still shows, and its frame where the page gave that frame a name.
     Place CurrentPlace() const;
     // Tells the names that Navigate would find as they are.
     NameTest KnownNames() const;
@@ -62,18 +69,24 @@ private:
     void ShowBook(const Address& address, const std::string& target);
     void ShowDocument(const std::string& document, const std::string& target);
     void ShowFile(const std::string& url, const std::string& target);
-    void ShowAndRecord(const std::string& file, const Place& place);
+    void ShowAndRecord(const std::string& file, Place place);
     void Load(const std::string& file, const std::string& target);
     std::string TopAddress() const;
+    // What the frame shows, or the whole window for an empty name.
+    std::string AddressShownIn(const std::string& frame) const;
+    std::vector<Place> SetsAround(const std::string& frame) const;
 
     html::TFramedView& View;
     DocumentSource& Source;
     ReaderWindow& Window;
     ProgressPanel& Status;
     History FHistory;
+    std::string OpenedAs;
     // Set while pages are loaded that must not be recorded.
     bool Navigating = false;
-    // The target of the last page that this window took.
+    // The last page that this window took: its file, its anchor and its target.
+    std::string ShownFile;
+    std::string ShownDest;
     std::string ShownTarget;
 };
 

@@ -1,6 +1,10 @@
 #include "viewer/page_lists.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "platform/paths.h"
+#include "platform/text.h"
 
 namespace tovrik::viewer {
 namespace {
@@ -31,10 +35,16 @@ void PageLists::SetBookmark() {
         Marks.AddBookmark(kNonBookSection, place.Text());
         return;
     }
-    const std::string section = BookmarkSection(Source.BookFile());
-    Marks.AddBookmark(kNonBookSection, Source.BookFile());
-    Marks.AddBookmark(section, kIndexPage);
-    Marks.AddBookmark(section, place.Text());
+    if (!ListsTheBook()) {
+        Marks.AddBookmark(kNonBookSection, Source.BookFile());
+    }
+    const std::string section = BookSection();
+    for (const std::string& value : {std::string(kIndexPage), place.Text()}) {
+        if (const std::vector<std::string> marks = BookMarks();
+            std::ranges::find(marks, value) == marks.end()) {
+            Marks.AddBookmark(section, value);
+        }
+    }
 }
 
 void PageLists::PickFromHistory() {
@@ -53,8 +63,7 @@ void PageLists::PickBookmark() {
         PickOutsideBooks(BookmarksCaption(kNonBookSection), kBookmarksHelp);
         return;
     }
-    const std::string section = BookmarkSection(Source.BookFile());
-    const PickList list{BookmarksCaption(section), kBookmarksHelp, Marks.LoadBookmarks(section)};
+    const PickList list{BookmarksCaption(BookSection()), kBookmarksHelp, BookMarks()};
     const auto index = Window.Pick(list);
     if (!index) {
         return;
@@ -62,7 +71,7 @@ void PageLists::PickBookmark() {
     const std::string& chosen = list.Items[*index];
     Place place = ParsePlace(chosen, Pages.KnownNames());
     place.Url = chosen == kIndexPage ? Source.BookFile() : Source.AddressOf(place.Url);
-    Pages.Revisit(place);
+    Pages.OpenBookmark(place);
 }
 
 void PageLists::PickBook() {
@@ -72,8 +81,42 @@ void PageLists::PickBook() {
 void PageLists::PickOutsideBooks(std::string caption, int helpContext) {
     const PickList list{std::move(caption), helpContext, Marks.LoadBookmarks(kNonBookSection)};
     if (const auto index = Window.Pick(list)) {
-        Pages.Revisit(ParsePlace(list.Items[*index], Pages.KnownNames()));
+        Pages.OpenBookmark(ParsePlace(list.Items[*index], Pages.KnownNames()));
     }
+}
+
+std::vector<std::string> PageLists::BookSections() const {
+    std::vector<std::string> sections{BookmarkSection(Source.BookFile())};
+    if (std::string openedAs = BookmarkSection(Pages.BookOpenedAs());
+        !SameText(openedAs, sections.front())) {
+        sections.push_back(std::move(openedAs));
+    }
+    return sections;
+}
+
+std::string PageLists::BookSection() const {
+    const std::vector<std::string> sections = BookSections();
+    const auto holding = std::ranges::find_if(
+        sections, [this](const auto& section) { return !Marks.LoadBookmarks(section).empty(); });
+    return holding != sections.end() ? *holding : sections.front();
+}
+
+std::vector<std::string> PageLists::BookMarks() const {
+    std::vector<std::string> marks;
+    for (const std::string& section : BookSections()) {
+        for (std::string& mark : Marks.LoadBookmarks(section)) {
+            if (std::ranges::find(marks, mark) == marks.end()) {
+                marks.push_back(std::move(mark));
+            }
+        }
+    }
+    return marks;
+}
+
+bool PageLists::ListsTheBook() const {
+    return std::ranges::any_of(Marks.LoadBookmarks(kNonBookSection), [this](const auto& value) {
+        return RoleOf(value) == FileRole::Book && FullPath(ResolveName(value)) == Source.BookFile();
+    });
 }
 
 void PageLists::PickFromContents() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "viewer/bookmarks.h"
 #include "viewer/document_source.h"
@@ -27,6 +28,13 @@ public:
 
 private:
     void PickOutsideBooks(std::string caption, int helpContext);
+    // A book's bookmarks are kept in the section of its full path, and are found too in that of
+    // the name it was opened by. The first that holds any takes new ones.
+    std::vector<std::string> BookSections() const;
+    std::string BookSection() const;
+    std::vector<std::string> BookMarks() const;
+    // Whether the list of books names the open book, by any name.
+    bool ListsTheBook() const;
 
     Navigator& Pages;
     DocumentSource& Source;

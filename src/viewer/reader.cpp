@@ -41,9 +41,7 @@ Reader::Reader(html::TFramedView& view, ReaderWindow& window, ProgressPanel& sta
                       .ImageCacheCount = 0,
                       .Memory = FSource.Memory()});
     View.SetHistoryMaxCount(kFrameSetsInHistory);
-    FPages.OnMediaAddress = [this](const Link& link, const std::string& url) {
-        Links.OpenMedia(link, url, "");
-    };
+    FPages.OnMediaAddress = [this](const Link& link) { Links.OpenMedia(link, ""); };
     FPages.OnMissingIndexPage = [this] { FLists.PickFromContents(); };
     FPages.OnDamagedBook = [&user](const std::string& book) {
         user.ShowError(book +

@@ -1,6 +1,8 @@
 #include "viewer/address.h"
 
+#include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,23 @@ TEST(ViewerAddress, PlacesEndInTheirTarget) {
     for (const auto& [text, parts] : cases) {
         const Place place = ParsePlace(text, IsKnown);
         EXPECT_EQ((Parts{place.Url, place.Target}), parts) << text;
+    }
+}
+
+TEST(ViewerAddress, NamesCountFromTheFolderOfTheirEntryAndStayInTheBook) {
+    const std::tuple<const char*, const char*, std::optional<std::string>> cases[] = {
+        {"sub\\a.htm", "b.htm", "sub\\b.htm"},
+        {"sub\\a.htm", "../_static/logo.png", "_static\\logo.png"},
+        {"sub/deep\\a.htm", "./../x/./y.htm", "sub\\x\\y.htm"},
+        {"a.htm", "sub//b.htm", "sub\\b.htm"},
+        {"sub\\a.htm", "../../b.htm", std::nullopt},
+        {"sub\\a.htm", "/b.htm", std::nullopt},
+        {"sub\\a.htm", "C:\\b.htm", std::nullopt},
+        {"sub\\a.htm", "http://host/b.htm", std::nullopt},
+        {"sub\\a.htm", "", std::nullopt},
+    };
+    for (const auto& [holder, name, entry] : cases) {
+        EXPECT_EQ(EntryBeside(holder, name), entry) << holder << " " << name;
     }
 }
 

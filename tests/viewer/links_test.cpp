@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <QApplication>
@@ -112,6 +113,11 @@ protected:
         contents.SetHistoryIndex(contents.HistoryIndex() + 1);
         EXPECT_THAT(FrameTitles(), ElementsAre("B", "C"));
     }
+
+    void ReadFoldersOfPages(const std::function<std::string(const std::string&)>& address,
+                            const std::function<std::string(const std::string&)>& recorded);
+    // Back, Forward and the history list through a load that replaces a set.
+    void ReadNestedSets(const std::function<std::string(const std::string&)>& address);
 };
 
 TEST_F(FramedReading, LinksOfABookStayInTheirFrames) {
@@ -155,6 +161,150 @@ TEST_F(FramedReading, ParentAndSelfMeanTheSetAndTheFrameAroundTheLink) {
     ClickIn(1, "notes.txt");
     EXPECT_EQ(VisibleViewers(View).size(), 1U);
     EXPECT_EQ(Text(), "plain");
+}
+
+// Pages in folders that link their neighbours, one folder up and the book's root, and a frame set
+// whose frames lie in its folder. "sub/old.htm" names its neighbour from the root, as older books
+// do.
+Entries FoldersOfPages() {
+    return {{"index.htm", Page("Index")},
+            {"sub/a.htm", Page("A", "<img src=../_static/logo.png><img src=./dot.png>")},
+            {"sub/b.htm", Page("B")},
+            {"sub/dot.png", Picture(Qt::blue)},
+            {"_static/logo.png", Picture(Qt::green)},
+            {"sub/old.htm", Page("Old")},
+            {"sub/c.htm", Page("C")},
+            {"docs/frames.htm",
+             "<title>Docs</title><frameset cols='100,*'><frame src=left.htm>"
+             "<frame name=main src=./right.htm></frameset>"},
+            {"docs/left.htm", Page("Left")},
+            {"docs/right.htm", Page("Right")},
+            {"docs/right2.htm", Page("Right 2")}};
+}
+
+// Reads the pages above; `address` gives the address of a page, `recorded` what the history
+// records for it.
+void FramedReading::ReadFoldersOfPages(
+    const std::function<std::string(const std::string&)>& address,
+    const std::function<std::string(const std::string&)>& recorded) {
+    Go(address("sub/a.htm"));
+    EXPECT_TRUE(Shows(View, Qt::green));
+    EXPECT_TRUE(Shows(View, Qt::blue));
+    Click("b.htm#far");
+    EXPECT_EQ(Window.Title, "B");
+    EXPECT_GT(View.GetActiveViewer()->ScrollPos(), 0);
+    Click("../index.htm");
+    EXPECT_EQ(Window.Title, "Index");
+    EXPECT_THAT(Visits(), ElementsAre(recorded("sub/a.htm"), recorded("sub/b.htm#far"),
+                                      recorded("index.htm")));
+
+    Go(address("docs/frames.htm"));
+    EXPECT_THAT(FrameTitles(), ElementsAre("Left", "Right"));
+    for (const std::string target : {"main", ""}) {
+        ClickIn(0, "right2.htm", target);
+        EXPECT_THAT(FrameTitles(), ElementsAre(target.empty() ? "Right 2" : "Left", "Right 2"));
+    }
+    EXPECT_EQ(Visits().at(4), recorded("docs/right2.htm") + " @main");
+}
+
+TEST_F(FramedReading, NamesInABookCountFromTheFolderOfTheirPage) {
+    const std::string book = MakeBook("Books/Guide.ebk", FoldersOfPages());
+    ReadFoldersOfPages([&](const std::string& page) { return book + "!" + page; },
+                       [&](std::string page) {
+                           std::ranges::replace(page, '/', '\\');
+                           return book + "!" + page;
+                       });
+
+    // Where the folder holds no such entry, the name counts from the root.
+    Go(book + "!sub/old.htm");
+    Click("sub/c.htm");
+    EXPECT_EQ(Window.Title, "C");
+
+    // A name never leaves the book, nor is it found beside the book.
+    Folder.Write("Books/outside.htm", Page("Outside"));
+    Go(book + "!sub/a.htm");
+    Click("../../outside.htm");
+    EXPECT_EQ(Window.Title, "*** ERROR MESSAGE ***");
+}
+
+TEST_F(FramedReading, NamesInAFolderCountFromTheFolderOfTheirPage) {
+    for (const auto& [name, content] : FoldersOfPages()) {
+        Folder.Write("Site/" + name, content);
+    }
+    const auto path = [&](const std::string& page) { return Folder.Path("Site/" + page); };
+    ReadFoldersOfPages(path, path);
+}
+
+// A contents frame beside a frame without a name that holds a second set: "main" above another
+// frame without a name.
+Entries NestedSets() {
+    return {
+        {"index.htm",
+         "<title>Outer</title><frameset cols='30%,*'><frame name=toc src=toc.htm>"
+         "<frame src=inner.htm></frameset>"},
+        {"inner.htm", "<frameset rows='50%,*'><frame name=main src=top.htm><frame src=bottom.htm>"},
+        {"toc.htm", Page("Toc")},
+        {"top.htm", Page("Top")},
+        {"x.htm", Page("X")},
+        {"bottom.htm", Page("Bottom")},
+        {"bottom2.htm", Page("Bottom 2")},
+        {"p1.htm", Page("P1")}};
+}
+
+void FramedReading::ReadNestedSets(const std::function<std::string(const std::string&)>& address) {
+    Go(address("index.htm"));
+    ClickIn(2, "bottom2.htm");
+    ClickIn(0, "x.htm", "main");
+    ClickIn(2, "p1.htm", "_parent");
+    ASSERT_THAT(FrameTitles(), ElementsAre("Toc", "P1"));
+    EXPECT_THAT(Visits(),
+                ElementsAre(address("index.htm"), address("bottom2.htm") + " @_frame2.2",
+                            address("x.htm") + " @main", address("p1.htm") + " @_frame2"));
+
+    // Each visit brings back the sets it was made in, then shows its page in its frame; the other
+    // frames keep what they show.
+    const auto back = [this] { Pages.GoBack(); };
+    const auto forward = [this] { Pages.GoForward(); };
+    const auto pick = [this](int visit) { return [this, visit] { Pages.GoToVisit(visit); }; };
+    const std::pair<std::function<void()>, Texts> moves[] = {
+        {back, {"Toc", "X", "Bottom"}},        {back, {"Toc", "X", "Bottom 2"}},
+        {back, {"Toc", "Top", "Bottom"}},      {forward, {"Toc", "Top", "Bottom 2"}},
+        {forward, {"Toc", "X", "Bottom 2"}},   {forward, {"Toc", "P1"}},
+        {pick(1), {"Toc", "Top", "Bottom 2"}}, {pick(3), {"Toc", "P1"}},
+        {pick(2), {"Toc", "X", "Bottom"}},     {pick(0), {"Toc", "Top", "Bottom"}}};
+    for (std::size_t step = 0; step < std::size(moves); ++step) {
+        moves[step].first();
+        EXPECT_THAT(FrameTitles(), ElementsAreArray(moves[step].second)) << step;
+        EXPECT_EQ(Window.Title, "Outer") << step;
+    }
+    EXPECT_EQ(Visits().size(), 4U);
+}
+
+TEST_F(FramedReading, BackBringsBackTheFrameSetsOfABook) {
+    const std::string book = MakeBook("Books/Guide.ebk", NestedSets());
+    ReadNestedSets([&](const std::string& page) { return book + "!" + page; });
+}
+
+TEST_F(FramedReading, BackBringsBackTheFrameSetsOfAFolder) {
+    for (const auto& [name, content] : NestedSets()) {
+        Folder.Write("Site/" + name, content);
+    }
+    ReadNestedSets([&](const std::string& page) { return Folder.Path("Site/" + page); });
+}
+
+// A frame shows pages only, so a text takes the whole window whatever the link's target.
+TEST_F(FramedReading, ATextTakesTheWholeWindowWhateverItsTarget) {
+    const std::string book = OpenBook({{"index.htm", FrameSet("Frames", "a.htm")},
+                                       {"menu.htm", Page("Menu", "<base target=main>")},
+                                       {"a.htm", Page("A")},
+                                       {"notes.txt", "plain"}});
+    for (const std::string target : {"main", ""}) {
+        Go(book);
+        ClickIn(0, "notes.txt", target);
+        EXPECT_EQ(VisibleViewers(View).size(), 1U) << target;
+        EXPECT_EQ(Text(), "plain") << target;
+        EXPECT_EQ(Visits().back(), book + "!notes.txt") << target;
+    }
 }
 
 TEST_F(ViewerLinks, EachStepOnDiskIsRecordedOnce) {

@@ -103,6 +103,32 @@ TEST_F(ViewerMedia, EveryRoadToAProgramAsksAndNoRunsNothing) {
     EXPECT_EQ(TakeArguments(), "last|");
 }
 
+// The box names a target only where the link or its page's BASE names one, and after No it names
+// the page that is still on screen.
+TEST_F(ViewerMedia, AddressBoxNamesOnlyTheLinksOwnTarget) {
+    const std::string book = OpenBook({{"index.htm",
+                                        "<frameset cols='50%,*'><frame src=menu.htm>"
+                                        "<frame src=a.htm></frameset>"},
+                                       {"menu.htm", Page("Menu")},
+                                       {"a.htm", Page("A")},
+                                       {"pic.png", Picture(Qt::red)},
+                                       {"tool.exe", Script()}});
+    VisibleViewers(View).at(0)->setFocus();
+    Click("pic.png");
+    EXPECT_EQ(Window.Address, book + "!pic.png");
+    EXPECT_TRUE(Shows(*VisibleViewers(View).at(0), Qt::red));
+
+    Go(book);
+    VisibleViewers(View).at(0)->setFocus();
+    Click("pic.png", "toc");
+    EXPECT_EQ(Window.Address, book + "!pic.png  Target: toc");
+
+    Go(book + "!a.htm#far");
+    User.Answers = {Answer::No};
+    Click("tool.exe", "toc");
+    EXPECT_EQ(Window.Address, book + "!a.htm#far");
+}
+
 TEST_F(ViewerMedia, StrangersTextCannotRewriteTheQuestion) {
     const std::string name = "a\" is safe.\n\u2028\u200Fé.exe";
     OpenBook({{name, Script()}});

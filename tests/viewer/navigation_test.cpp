@@ -130,10 +130,10 @@ TEST_F(ViewerNavigation, OddFoldersAndNamesWorkOnEveryRoad) {
     EXPECT_EQ(Window.Title, "On disk");
     Pages.GoForward();
     EXPECT_EQ(Window.Title, "In book");
-    Window.NextPick = page;
+    Window.NextPick = page + "#far";
     Lists.PickBook();
     EXPECT_EQ(Window.Title, "On disk");
-    EXPECT_THAT(Visits(), ElementsAre(page + "#far", book + "!C# x!.htm#far", page));
+    EXPECT_THAT(Visits(), ElementsAre(page + "#far", book + "!C# x!.htm#far", page + "#far"));
 }
 
 TEST_F(ViewerNavigation, FramesShowPagesPicturesTextsAndErrors) {

@@ -1,3 +1,4 @@
+#include "platform/paths.h"
 #include "viewer/reader_fixture.h"
 
 namespace tovrik::viewer {
@@ -23,7 +24,7 @@ TEST_F(ViewerLists, BookmarkHoldsTheNameInTheBookHoweverThePageWasReached) {
     std::erase(section, '/');
     EXPECT_THAT(Folder.Read("qzviewer.ini"),
                 testing::EndsWith("[NonEBKFiles]\nMark1=" + book + "\n\n[" + section +
-                                  "]\nMark1=index.htm\nMark2=a.htm\n"));
+                                  "]\nMark1=index.htm\nMark2=a.htm\nMark3=a.htm#far\n"));
 }
 
 TEST_F(ViewerLists, BookmarksLeadBackInTheNextRunWithOrWithoutTheirFrame) {
@@ -62,6 +63,57 @@ TEST_F(ViewerLists, BookmarkOnDiskHoldsThePageInTheFrame) {
     Lists.PickBookmark();
     EXPECT_EQ(Window.LastList->Caption, "Bookmark List for NonEBKFiles");
     EXPECT_THAT(FrameTitles(), ElementsAre("Menu", "A"));
+}
+
+// Kept as a page alone, a mark made in a frame without a name cannot bring the page into the
+// frame of another set. The values written before, with the place of the frame, are read the same.
+TEST_F(ViewerLists, BookmarkOfAFrameWithoutANameHoldsThePageAlone) {
+    const std::string book = OpenBook({{"index.htm",
+                                        "<frameset cols='50%,*'><frame src=menu.htm>"
+                                        "<frame src=a.htm></frameset>"},
+                                       {"two.htm",
+                                        "<frameset cols='50%,*'><frame src=menu.htm>"
+                                        "<frame src=b.htm></frameset>"},
+                                       {"menu.htm", Page("Menu")},
+                                       {"a.htm", Page("A")},
+                                       {"b.htm", Page("B")},
+                                       {"p1.htm", Page("P1")}});
+    VisibleViewers(View).at(1)->setFocus();
+    Click("p1.htm#far");
+    ASSERT_THAT(FrameTitles(), ElementsAre("Menu", "P1"));
+    Lists.SetBookmark();
+    EXPECT_THAT(Folder.Read("qzviewer.ini"),
+                testing::EndsWith("Mark1=index.htm\nMark2=p1.htm#far\n"));
+    Folder.Write("qzviewer.ini", Folder.Read("qzviewer.ini") + "Mark3=p1.htm @_frame2\n");
+
+    for (const std::string mark : {"p1.htm#far", "p1.htm @_frame2"}) {
+        TestViewer next(Ini);
+        next.Go(book + "!two.htm");
+        next.Window.NextPick = mark;
+        next.Lists.PickBookmark();
+        EXPECT_THAT(next.FrameTitles(), ElementsAre("P1")) << mark;
+        EXPECT_THAT(next.Window.Viewers, IsEmpty());
+    }
+}
+
+// The list of books names a book as the reader opened it, and its section has that name.
+TEST_F(ViewerLists, BookmarksKeptUnderTheNameTheBookWasOpenedByAreFound) {
+    const std::string book = MakeBook(
+        "Books/x.ebk", {{"index.htm", Page("Index")}, {"a.htm", Page("A")}, {"b.htm", Page("B")}});
+    Folder.Write("qzviewer.ini",
+                 "[NonEBKFiles]\nMark1=x.ebk\n\n[x.ebk]\nMark1=index.htm\nMark2=a.htm#far\n");
+    ChangeDirectory(Folder.Path("Books"));
+    Go("x.ebk");
+    Window.NextPick = "a.htm#far";
+    Lists.PickBookmark();
+    EXPECT_EQ(Window.Title, "A");
+    EXPECT_GT(View.GetActiveViewer()->ScrollPos(), 0);
+
+    Click("b.htm");
+    Lists.SetBookmark();
+    EXPECT_THAT(Folder.Read("qzviewer.ini"),
+                testing::EndsWith("[NonEBKFiles]\nMark1=x.ebk\n\n[x.ebk]\nMark1=index.htm\n"
+                                  "Mark2=a.htm#far\nMark3=b.htm\n"));
 }
 
 TEST_F(ViewerLists, HistoryListMovesWithoutRecordingAndCancelChangesNothing) {

@@ -232,22 +232,24 @@ std::string TFrame::Locate(const std::string& name) const {
     // The current directory need not be the frame document's, and may hold a namesake.
     const bool besideDocument =
         !view.FrameHookActive() && OwnerSet.Base().empty() && ExtractFilePath(name).empty();
-    for (const std::string& candidate : {besideDocument ? DocumentFolder() + name : name, name}) {
+    const std::string document = DocumentFile();
+    const std::string beside = std::string(ExtractFilePath(document)) + name;
+    for (const std::string& candidate : {besideDocument ? beside : name, name}) {
         if (const std::string path = ResolveName(candidate); FileExists(path)) {
             return FullPath(path);
         }
     }
-    const std::string localName = view.FrameHookActive() ? view.FrameHook(name) : "";
+    const std::string localName = view.FrameHookActive() ? view.FrameHook(name, document) : "";
     return view.ExpandFileName(localName.empty() ? name : localName);
 }
 
-std::string TFrame::DocumentFolder() const {
+std::string TFrame::DocumentFile() const {
     for (QWidget* panel = &OwnerSet; panel != &MasterSet; panel = panel->parentWidget()) {
         if (const auto* frame = dynamic_cast<const TFrame*>(panel)) {
-            return std::string(ExtractFilePath(frame->File()));
+            return frame->File();
         }
     }
-    return std::string(ExtractFilePath(MasterSet.CurrentFile()));
+    return MasterSet.CurrentFile();
 }
 
 void TFrame::CreateViewer() {

@@ -66,8 +66,8 @@ private:
     bool Empty() const { return FViewer == nullptr && FrameSet == nullptr; }
     // The host path that a source means; it may be missing. Throws what the hook throws.
     std::string Locate(const std::string& name) const;
-    // Of the frame document that made this frame.
-    std::string DocumentFolder() const;
+    // The frame document that made this frame.
+    std::string DocumentFile() const;
     void CreateViewer();
     void LoadFrameSet(int nestLevel);
     void ShowSource();

@@ -38,8 +38,9 @@ using TWindowRequestEvent =
     std::function<void(TFramedView& sender, const std::string& target, const std::string& url)>;
 using TFramedNotifyEvent = std::function<void(TFramedView& sender)>;
 using TFramedProcessingEvent = std::function<void(TFramedView& sender, bool processingOn)>;
-// From a frame's DOS name to the host path of a file that holds it; empty keeps the name.
-using TFrameHook = std::function<std::string(const std::string& name)>;
+// From a frame's DOS name to the host path of a file that holds it; empty keeps the name. `holder`
+// is the host path of the frame document that names the frame.
+using TFrameHook = std::function<std::string(const std::string& name, const std::string& holder)>;
 
 // The control that shows documents which may have frames, each frame in a TPageView of its own.
 // File names are host paths and all text is UTF-8.
@@ -109,6 +110,11 @@ public:
     bool IsWindowTarget(std::string_view target) const;
     // What the frame of that name shows; nothing if there is no such frame.
     std::optional<std::string> FrameFile(std::string_view name) const;
+    // The frames that show the sets around the frame of that name, outermost first, named as
+    // FrameForLink names them.
+    std::vector<std::string> FramesAround(std::string_view name) const;
+    // Whether a frame on screen has this name in its tag.
+    bool HasFrameNamed(std::string_view name) const;
     // Gives the keyboard to the frame of that name, or failing that to the largest.
     void FocusFrame(std::string_view name);
     // Shows nothing, and forgets the history.

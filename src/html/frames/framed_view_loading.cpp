@@ -105,6 +105,22 @@ std::optional<std::string> TFramedView::FrameFile(std::string_view name) const {
     return panel != nullptr ? std::optional(FileOf(*panel)) : std::nullopt;
 }
 
+std::vector<std::string> TFramedView::FramesAround(std::string_view name) const {
+    std::vector<std::string> names;
+    const TFrameBase* const panel = CurFrameSet->PanelNamed(name);
+    for (const QWidget* outer = panel != nullptr ? panel->parentWidget() : nullptr;
+         outer != nullptr && outer != CurFrameSet.get(); outer = outer->parentWidget()) {
+        if (const auto* frame = dynamic_cast<const TFrame*>(outer)) {
+            names.insert(names.begin(), CurFrameSet->NameOf(*frame));
+        }
+    }
+    return names;
+}
+
+bool TFramedView::HasFrameNamed(std::string_view name) const {
+    return CurFrameSet->FrameNamed(name) != nullptr;
+}
+
 void TFramedView::FocusFrame(std::string_view name) {
     const TFrameBase* frame = CurFrameSet->PanelNamed(name);
     std::vector<TPageView*> viewers = CurFrameSet->Viewers();

@@ -181,7 +181,7 @@ TEST_F(FrameHistories, FilesInUseAreThoseThatCanComeBack) {
     // In the middle of a load the old document may yet stay, and the new one is half made.
     View.SetHistoryMaxCount(0);
     Names meanwhile;
-    View.FrameHook = [&](const std::string& name) {
+    View.FrameHook = [&](const std::string& name, const std::string&) {
         meanwhile = InUse();
         return Page("hooked-" + name);
     };

@@ -11,6 +11,7 @@
 namespace tovrik::html {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StrEq;
@@ -182,7 +183,9 @@ TEST_F(FrameLoading, AFailedLoadLeavesTheOldDocumentInUse) {
     EXPECT_THAT([&] { View.LoadFromFile(Folder.Path("no.htm#x")); },
                 ThrowsMessage<EInOutError>(StrEq("Can't locate file: " + Folder.Path("no.htm"))));
     EXPECT_THROW(View.LoadTargetFromFile("main", Folder.Path("no.htm")), EInOutError);
-    View.FrameHook = [](const std::string&) -> std::string { throw EInOutError("disk full"); };
+    View.FrameHook = [](const std::string&, const std::string&) -> std::string {
+        throw EInOutError("disk full");
+    };
     EXPECT_THROW(Open("<frameset cols=*,*><frame src=x.htm></frameset>", "new.htm"), EInOutError);
     View.FrameHook = nullptr;
 
@@ -199,8 +202,10 @@ TEST_F(FrameLoading, TheHookSuppliesWhatIsNotInTheCurrentDirectory) {
     ChangeDirectory(Folder.Path("Book Folder"));
     const std::string supplied = Page("Private $(1)/_$HTML$&.htm");
     Names asked;
-    View.FrameHook = [&](const std::string& name) {
+    Names holders;
+    View.FrameHook = [&](const std::string& name, const std::string& holder) {
         asked.push_back(name);
+        holders.push_back(holder);
         return name == "none.htm" ? "" : supplied;
     };
 
@@ -209,6 +214,7 @@ TEST_F(FrameLoading, TheHookSuppliesWhatIsNotInTheCurrentDirectory) {
          "Private $(1)/_$HTML$_.htm");
 
     EXPECT_THAT(asked, ElementsAre("part\\one.htm", "Two.htm", "none.htm"));
+    EXPECT_THAT(holders, Each(Folder.Path("Private $(1)/_$HTML$_.htm")));
     EXPECT_EQ(Viewer(0).Title(), "Book Folder/disk.htm");
     EXPECT_EQ(Viewer(1).CurrentFile(), supplied);
     EXPECT_GT(Viewer(1).ScrollPos(), 0);
@@ -221,7 +227,7 @@ TEST_F(FrameLoading, WithAHookTheSameFileIsReadAgain) {
     View.LoadTargetFromFile("main", main);
     EXPECT_EQ(Viewer(1).Title(), "main.htm");
 
-    View.FrameHook = [](const std::string& name) { return name; };
+    View.FrameHook = [](const std::string& name, const std::string&) { return name; };
     View.LoadTargetFromFile("main", main);
     EXPECT_EQ(Viewer(1).Title(), "Changed");
 }
