@@ -63,11 +63,11 @@ void LinkHandler::FollowToFile(const Link& link, const std::string& frame) {
         return;
     }
     Pages.CloseBook();
+    // With the full path the history finds the file after the current directory has moved on.
     if (IsMedia(path)) {
-        // With the full path the history finds the file after the current directory has moved on.
         OpenMedia(link.NamingInstead(path), frame);
     } else {
-        Pages.Navigate(path + link.Dest, frame);
+        Pages.Show(link.NamingInstead(path), frame);
     }
 }
 
@@ -78,7 +78,7 @@ void LinkHandler::FollowToEntry(const Link& link, const std::string& frame) {
         // By itself such a name would be the address of a file on disk.
         Pages.Navigate(Source.AddressOf(link.FilePart + link.Dest), frame);
     } else {
-        Pages.Navigate(link.FilePart + link.Dest, frame);
+        Pages.Show(link, frame);
     }
 }
 

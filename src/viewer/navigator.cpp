@@ -50,6 +50,18 @@ void Navigator::Navigate(const std::string& url, const std::string& target) {
     }
 }
 
+void Navigator::Show(const Link& link, const std::string& target) {
+    const auto updateButtons = qScopeGuard([this] { Window.UpdateNavButtons(); });
+    if (!View.IsWindowTarget(target)) {
+        Window.SetAddressText(link.FilePart + link.Dest);
+    }
+    if (Source.IsOpen()) {
+        ShowEntry(link.FilePart, link.Dest, target);
+    } else {
+        ShowPath(link.FilePart, link.Dest, target);
+    }
+}
+
 NameTest Navigator::KnownNames() const {
     return [this](const std::string& name) {
         const bool mayBeOnDisk =
@@ -83,8 +95,13 @@ void Navigator::ShowDocument(const std::string& document, const std::string& tar
         OnMissingIndexPage();
         return;
     }
-    const std::string file = Source.ExtractPage(*name);
-    const std::string anchor = address.Dest == "#" ? "" : address.Dest;
+    ShowEntry(*name, address.Dest, target);
+}
+
+void Navigator::ShowEntry(const std::string& name, const std::string& dest,
+                          const std::string& target) {
+    const std::string file = Source.ExtractPage(name);
+    const std::string anchor = dest == "#" ? "" : dest;
     ShowAndRecord(file + anchor, {Source.AddressOfFile(file) + anchor, target});
 }
 
@@ -96,9 +113,13 @@ void Navigator::ShowFile(const std::string& url, const std::string& target) {
         return;
     }
     const Address address = ParseDocument(url, KnownNames());
-    const std::string path = HostPath(address.FilePart);
+    ShowPath(HostPath(address.FilePart), address.Dest, target);
+}
+
+void Navigator::ShowPath(const std::string& path, const std::string& dest,
+                         const std::string& target) {
     EnterFolderOf(path);
-    ShowAndRecord(path + address.Dest, {path + address.Dest, target});
+    ShowAndRecord(path + dest, {path + dest, target});
 }
 
 void Navigator::ShowAndRecord(const std::string& file, Place place) {

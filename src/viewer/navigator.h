@@ -31,6 +31,9 @@ public:
 
     // A target that names no frame sends the page to another viewer.
     void Navigate(const std::string& url, const std::string& target = "");
+    // For a link to a page that LinkHandler has read already: to an entry of the open book or,
+    // without a book, to the full path of a file.
+    void Show(const Link& link, const std::string& target);
     // For a place from the history or the bookmarks, whose frame may be gone: it then takes the
     // whole window.
     void Revisit(const Place& place);
@@ -69,6 +72,8 @@ private:
     void ShowBook(const Address& address, const std::string& target);
     void ShowDocument(const std::string& document, const std::string& target);
     void ShowFile(const std::string& url, const std::string& target);
+    void ShowEntry(const std::string& name, const std::string& dest, const std::string& target);
+    void ShowPath(const std::string& path, const std::string& dest, const std::string& target);
     void ShowAndRecord(const std::string& file, Place place);
     void Load(const std::string& file, const std::string& target);
     std::string TopAddress() const;
