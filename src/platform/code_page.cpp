@@ -25,15 +25,125 @@ bool IsSpecial(char32_t number) {
     return number >= kFirstSpecial && number < kFirstSpecial + kSpecials.size();
 }
 
-char UnicodeToPageChar(char32_t code) {
+// Characters that the code page lacks and that have a plain form in it. An empty form stands for a
+// character without a visible form, which vanishes. Sorted, and no two ranges overlap.
+struct PlainForm {
+    char32_t First;
+    char32_t Last;
+    std::string_view Form;
+};
+
+constexpr PlainForm kPlainForms[] = {
+    {0x2000, 0x2006, " "},     // en quad to six-per-em space
+    {0x2007, 0x2007, "\xA0"},  // figure space, which does not break
+    {0x2008, 0x200A, " "},     // punctuation, thin and hair space
+    {0x200B, 0x200F, ""},      // zero-width space, non-joiner, joiner, direction marks
+    {0x2010, 0x2012, "-"},     // hyphen, non-breaking hyphen, figure dash
+    {0x2015, 0x2015, "\x97"},  // horizontal bar
+    {0x202A, 0x202E, ""},      // direction embeddings and overrides
+    {0x202F, 0x202F, "\xA0"},  // narrow no-break space
+    {0x2032, 0x2032, "'"},     // prime
+    {0x2033, 0x2033, "\""},    // double prime
+    {0x2044, 0x2044, "/"},     // fraction slash
+    {0x205F, 0x205F, " "},     // medium mathematical space
+    {0x2060, 0x2064, ""},      // word joiner, invisible operators
+    {0x2066, 0x2069, ""},      // direction isolates
+    {0x2190, 0x2190, "<-"},
+    {0x2192, 0x2192, "->"},
+    {0x2194, 0x2194, "<->"},
+    {0x21D0, 0x21D0, "<="},
+    {0x21D2, 0x21D2, "=>"},
+    {0x21D4, 0x21D4, "<=>"},
+    {0x2212, 0x2212, "-"},     // minus sign
+    {0x2215, 0x2215, "/"},     // division slash
+    {0x2217, 0x2217, "*"},     // asterisk operator
+    {0x2219, 0x2219, "\xB7"},  // bullet operator
+    {0x2248, 0x2248, "~"},     // almost equal to
+    {0x2260, 0x2260, "!="},
+    {0x2264, 0x2264, "<="},
+    {0x2265, 0x2265, ">="},
+    {0x22C5, 0x22C5, "\xB7"},  // dot operator
+    // Box drawing, which draws trees and tables in preformatted text, one character a cell.
+    {0x2500, 0x2501, "-"},
+    {0x2502, 0x2503, "|"},
+    {0x2504, 0x2505, "-"},
+    {0x2506, 0x2507, "|"},
+    {0x2508, 0x2509, "-"},
+    {0x250A, 0x250B, "|"},
+    {0x250C, 0x254B, "+"},
+    {0x254C, 0x254D, "-"},
+    {0x254E, 0x254F, "|"},
+    {0x2550, 0x2550, "="},
+    {0x2551, 0x2551, "|"},
+    {0x2552, 0x2570, "+"},
+    {0x2571, 0x2571, "/"},
+    {0x2572, 0x2572, "\\"},
+    {0x2573, 0x2573, "X"},
+    {0x2610, 0x2610, "[ ]"},  // ballot boxes
+    {0x2611, 0x2611, "[v]"},
+    {0x2612, 0x2612, "[x]"},
+    {0x2705, 0x2705, "v"},  // check marks
+    {0x2713, 0x2714, "v"},
+    {0x2715, 0x2718, "x"},  // crosses
+    {0x274C, 0x274C, "x"},
+    {0x27F5, 0x27F5, "<-"},  // long arrows
+    {0x27F6, 0x27F6, "->"},
+    {0x27F7, 0x27F7, "<->"},
+    {0x27F8, 0x27F8, "<="},
+    {0x27F9, 0x27F9, "=>"},
+    {0x27FA, 0x27FA, "<=>"},
+    {0xFB00, 0xFB00, "ff"},  // ligatures, as text taken from typeset documents has them
+    {0xFB01, 0xFB01, "fi"},
+    {0xFB02, 0xFB02, "fl"},
+    {0xFB03, 0xFB03, "ffi"},
+    {0xFB04, 0xFB04, "ffl"},
+    {0xFE00, 0xFE0F, ""},  // variation selectors
+    {0xFEFF, 0xFEFF, ""},  // byte order mark, or zero-width no-break space
+};
+
+static_assert(std::ranges::adjacent_find(kPlainForms, [](const PlainForm& a, const PlainForm& b) {
+                  return b.First <= a.Last;
+              }) == std::ranges::end(kPlainForms));
+
+// How a character of a plain form is written in an HTML source; empty when as it is.
+std::string_view HtmlReference(char c) {
+    switch (c) {
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&#39;";
+        default:
+            return {};
+    }
+}
+
+void AppendPageChar(std::string& text, char32_t code, Markup markup) {
     if (code <= 0xFF && !IsSpecial(code)) {
-        return static_cast<char>(code);
+        text += static_cast<char>(code);
+        return;
     }
-    const auto* const special = std::ranges::find(kSpecials, code);
-    if (special == kSpecials.end()) {
-        return '?';
+    if (const auto* const special = std::ranges::find(kSpecials, code);
+        special != kSpecials.end()) {
+        text += static_cast<char>(kFirstSpecial + (special - kSpecials.begin()));
+        return;
     }
-    return static_cast<char>(kFirstSpecial + (special - kSpecials.begin()));
+    const auto* const plain = std::ranges::lower_bound(kPlainForms, code, {}, &PlainForm::Last);
+    if (plain == std::ranges::end(kPlainForms) || plain->First > code) {
+        text += '?';
+        return;
+    }
+    for (const char c : plain->Form) {
+        const std::string_view reference = markup == Markup::Html ? HtmlReference(c) : "";
+        if (reference.empty()) {
+            text += c;
+        } else {
+            text += reference;
+        }
+    }
 }
 
 struct Utf8Character {
@@ -93,7 +203,7 @@ std::string PageTextToUtf8(std::string_view text) {
     return result;
 }
 
-std::string ToPageText(std::string bytes) {
+std::string ToPageText(std::string bytes, Markup markup) {
     if (std::ranges::all_of(bytes, IsAscii)) {
         return bytes;
     }
@@ -108,7 +218,7 @@ std::string ToPageText(std::string bytes) {
         if (!character) {
             return bytes;
         }
-        text += UnicodeToPageChar(character->Code);
+        AppendPageChar(text, character->Code, markup);
         rest.remove_prefix(character->Length);
     }
     return text;

@@ -41,6 +41,36 @@ TEST(CodePage, ConvertsWellFormedUtf8AndNothingElse) {
     }
 }
 
+TEST(CodePage, GivesWhatItLacksAPlainFormOrNothing) {
+    struct Case {
+        std::string Utf8;
+        std::string Plain;
+        // In an HTML source, when it differs.
+        std::string Html;
+    };
+    const Case cases[] = {
+        {"Image → Mode", "Image -> Mode", "Image -&gt; Mode"},
+        {"← ↔ ⇒ ⇐ ⇔ ⟶ ⟵ ⟹", "<- <-> => <= <=> -> <- =>",
+         "&lt;- &lt;-&gt; =&gt; &lt;= &lt;=&gt; -&gt; &lt;- =&gt;"},
+        {"a ≤ b ≥ c ≠ −d ≈ e⋅f∕g", "a <= b >= c != -d ~ e·f/g", "a &lt;= b &gt;= c != -d ~ e·f/g"},
+        {"re‐enter non‑stop 555‒1234 ―", "re-enter non-stop 555-1234 —", ""},
+        {"5′ 3″", "5' 3\"", "5&#39; 3&quot;"},
+        {"1\u2009000\u202Fkm\u2003|\u200A|\u2007|", "1 000\u00A0km | |\u00A0|", ""},
+        {"2001:db8:\u200B2e0::1", "2001:db8:2e0::1", ""},
+        {"a\u200C\u200Db\u2060c\uFEFFd\u200E\u202Be\u202C\u2067f\u2069", "abcdef", ""},
+        {"├── src\n│   └── a.htm ═╗", "+-- src\n|   +-- a.htm =+", ""},
+        {"✓ ✔️ ✅ ✗ ❌ ☐ ☑ ☒", "v v v x x [ ] [v] [x]", ""},
+        {"ﬁle ﬂow oﬀ", "file flow off", ""},
+        // Letters, emoji and arrows that have no plain form.
+        {"Ω 😀 ↑ ↩ 中", "? ? ? ? ?", ""},
+    };
+    for (const auto& [utf8, plain, html] : cases) {
+        EXPECT_EQ(PageTextToUtf8(ToPageText(utf8)), plain) << utf8;
+        EXPECT_EQ(PageTextToUtf8(ToPageText(utf8, Markup::Html)), html.empty() ? plain : html)
+            << utf8;
+    }
+}
+
 TEST(CodePage, LowersAccentedLettersButNotSigns) {
     std::string text = ToPageText("AÀÞŠŒŽŸ×ß€");
     std::ranges::transform(text, text.begin(), LowerPageChar);

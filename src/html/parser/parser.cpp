@@ -45,23 +45,23 @@ void ParsePlainText(TSectionList& document, std::string_view source) {
 }  // namespace
 
 DocumentHead ParseHtmlFile(TSectionList& document, const std::string& path) {
-    return ParseHtml(document, ReadSourceFile(path), OpenComment::Ends);
+    return ParseHtml(document, ReadSourceFile(path, Markup::Html), OpenComment::Ends);
 }
 
 DocumentHead ParseHtmlString(TSectionList& document, std::string_view source) {
-    return ParseHtml(document, ToPageText(std::string(source)), OpenComment::Throws);
+    return ParseHtml(document, ToPageText(std::string(source), Markup::Html), OpenComment::Throws);
 }
 
 DocumentHead ParseHtmlStrings(TSectionList& document, const std::vector<std::string>& lines) {
-    return ParseHtml(document, JoinSourceLines(lines), OpenComment::Throws);
+    return ParseHtml(document, JoinSourceLines(lines, Markup::Html), OpenComment::Throws);
 }
 
 void ParseTextFile(TSectionList& document, const std::string& path) {
-    ParsePlainText(document, ReadSourceFile(path));
+    ParsePlainText(document, ReadSourceFile(path, Markup::None));
 }
 
 void ParseTextStrings(TSectionList& document, const std::vector<std::string>& lines) {
-    ParsePlainText(document, JoinSourceLines(lines));
+    ParsePlainText(document, JoinSourceLines(lines, Markup::None));
 }
 
 void MakePicturePage(TSectionList& document, const std::string& name) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/code_page.h"
 #include "platform/whole_file.h"
 
 namespace tovrik::html {
@@ -14,9 +13,9 @@ std::size_t ReadableLength(std::string_view source) {
 
 }  // namespace
 
-std::string ReadSourceFile(const std::string& path) {
+std::string ReadSourceFile(const std::string& path, Markup markup) {
     const std::string bytes = ReadWholeFile(path, SourceReader::kMaxSourceSize + 1);
-    std::string text = ToPageText(bytes);
+    std::string text = ToPageText(bytes, markup);
     // UTF-8 may have come out shorter: what went on past the bound must still read as cut.
     if (bytes.size() > SourceReader::kMaxSourceSize &&
         text.size() <= SourceReader::kMaxSourceSize) {
@@ -25,12 +24,12 @@ std::string ReadSourceFile(const std::string& path) {
     return text;
 }
 
-std::string JoinSourceLines(const std::vector<std::string>& lines) {
+std::string JoinSourceLines(const std::vector<std::string>& lines, Markup markup) {
     // The limit includes the line end, so a full line runs on into the next.
     constexpr std::size_t kMaxLineLength = 255;
     std::string source;
     for (const std::string& line : lines) {
-        source.append(ToPageText(line) + SourceReader::kLineEnd, 0, kMaxLineLength);
+        source.append(ToPageText(line, markup) + SourceReader::kLineEnd, 0, kMaxLineLength);
     }
     return source;
 }

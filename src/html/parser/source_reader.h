@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/code_page.h"
+
 namespace tovrik::html {
 
-// Both bring a source into the form that SourceReader takes.
-std::string ReadSourceFile(const std::string& path);
-std::string JoinSourceLines(const std::vector<std::string>& lines);
+// Both bring a source into the form that SourceReader takes: an HTML source, or plain text.
+std::string ReadSourceFile(const std::string& path, Markup markup);
+std::string JoinSourceLines(const std::vector<std::string>& lines, Markup markup);
 
 // The characters of a source in page text. Every line end reads as one kLineEnd and a tab as a
 // blank. The source ends at its first kEnd, or at kMaxSourceSize, and reads as kEnd from there on.

@@ -105,6 +105,18 @@ TEST(Sources, AreUtf8OrWindows1252AndLeaveAsUtf8) {
     }
 }
 
+TEST(Sources, GiveWhatTheCodePageLacksItsPlainFormAsText) {
+    TestPage page(
+        "<title>Image → Mode</title><a href='a→b.htm'>lower ( text ) → text</a> &#8594;"
+        "<pre>├─ x ≤\u200By</pre>");
+    EXPECT_EQ(page.Paint().Text(), "lower ( text ) -> text &#8594;+- x <=y");
+    EXPECT_EQ(page.Head.DocTitle, "Image -> Mode");
+    EXPECT_EQ(page.UrlAt(5, 5), "a->b.htm");
+    const auto found = page.Document.SearchText(0, "≤", LetterCase::Match);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(page.Copy(found->Begin, found->End), "<=\r\n");
+}
+
 struct EntryPoints : testing::Test {
     template <typename Parse>
     std::string Shown(Parse parse) {
@@ -143,6 +155,12 @@ TEST_F(EntryPoints, PlainTextIsShownWhole) {
                   ParseTextStrings(page, {"<!", "a"});
               }),
               "[<!]@0,13 [a]@0,29 [ ]@0,45");
+}
+
+TEST_F(EntryPoints, PlainTextTakesPlainFormsAsTheyAre) {
+    const std::string path = Folder.Write("a.txt", "a → b ≠ \"c″\"");
+    EXPECT_EQ(Shown([&](auto& page) { ParseTextFile(page, path); }), "[a -> b != \"c\"\"]@0,13");
+    EXPECT_EQ(Shown([](auto& page) { ParseTextStrings(page, {"⇐"}); }), "[<=]@0,13 [ ]@0,29");
 }
 
 TEST_F(EntryPoints, APicturesNameIsNoMarkup) {

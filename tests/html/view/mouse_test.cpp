@@ -140,6 +140,20 @@ TEST_F(PageViewMouse, HoldingTheMouseOutsideScrollsAndSelectsUntilItIsReleased) 
     EXPECT_EQ(View->ScrollPos(), stopped);
 }
 
+TEST_F(PageViewMouse, AUtf8PageCopiesThePlainFormsOfWhatTheCodePageLacks) {
+    Open("menus.htm", "Image → Mode<p>lower ( text ) → text<p>2001:db8:\u200B2e0::1 &#8594; ≤ 5′");
+    // What a drag selects is what was painted, character by character.
+    Click(kFirstLetter);
+    Press(kFirstLetter);
+    MoveTo(Behind("Image ->"));
+    Release(Behind("Image ->"));
+    EXPECT_EQ(Copied(), "Image ->");
+
+    View->SelectAll();
+    EXPECT_EQ(Copied(),
+              "Image -> Mode\r\n\r\nlower ( text ) -> text\r\n\r\n2001:db8:2e0::1 &#8594; <= 5'");
+}
+
 TEST_F(PageViewMouse, FindGoesOnFromTheCaretAndScrollsOnlyToWhatIsOutOfSight) {
     View->LoadFromBuffer("Caf\xE9" + NumberedPage(50) + "caf\xE9" + NumberedPage(50));
     EXPECT_FALSE(View->Find("", LetterCase::Ignore));
