@@ -105,20 +105,15 @@ static_assert(std::ranges::adjacent_find(kPlainForms, [](const PlainForm& a, con
                   return b.First <= a.Last;
               }) == std::ranges::end(kPlainForms));
 
-// How a character of a plain form is written in an HTML source; empty when as it is.
+// How the markup characters of a plain form are written in an HTML source. Few pages write these
+// references with a leading zero, so where no references are expanded these alone can be read back.
+constexpr std::pair<char, std::string_view> kPlainFormReferences[] = {
+    {'<', "&#060;"}, {'>', "&#062;"}, {'"', "&#034;"}, {'\'', "&#039;"}};
+
 std::string_view HtmlReference(char c) {
-    switch (c) {
-        case '<':
-            return "&lt;";
-        case '>':
-            return "&gt;";
-        case '"':
-            return "&quot;";
-        case '\'':
-            return "&#39;";
-        default:
-            return {};
-    }
+    const auto* const found =
+        std::ranges::find(kPlainFormReferences, c, &std::pair<char, std::string_view>::first);
+    return found != std::ranges::end(kPlainFormReferences) ? found->second : std::string_view();
 }
 
 void AppendPageChar(std::string& text, char32_t code, Markup markup) {
@@ -201,6 +196,16 @@ std::string PageTextToUtf8(std::string_view text) {
         result += static_cast<char>(0x80 | (code & 0x3F));
     }
     return result;
+}
+
+std::string ReadPlainFormReferences(std::string text) {
+    for (const auto& [c, reference] : kPlainFormReferences) {
+        for (std::size_t at = text.find(reference); at != std::string::npos;
+             at = text.find(reference, at + 1)) {
+            text.replace(at, reference.size(), 1, c);
+        }
+    }
+    return text;
 }
 
 std::string ToPageText(std::string bytes, Markup markup) {

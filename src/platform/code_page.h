@@ -21,6 +21,9 @@ enum class Markup { None, Html };
 // when it has no visible form (a zero-width space), and becomes '?' otherwise. Anything that is not
 // UTF-8 is taken to be page text already.
 std::string ToPageText(std::string bytes, Markup markup = Markup::None);
+// Gives back the characters of the references that ToPageText writes in an HTML source, for text
+// in which references are not expanded, such as that of a TEXTAREA.
+std::string ReadPlainFormReferences(std::string text);
 
 // Lower case for accented letters too.
 char LowerPageChar(char c);

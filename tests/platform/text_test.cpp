@@ -49,12 +49,13 @@ TEST(CodePage, GivesWhatItLacksAPlainFormOrNothing) {
         std::string Html;
     };
     const Case cases[] = {
-        {"Image → Mode", "Image -> Mode", "Image -&gt; Mode"},
+        {"Image → Mode", "Image -> Mode", "Image -&#062; Mode"},
         {"← ↔ ⇒ ⇐ ⇔ ⟶ ⟵ ⟹", "<- <-> => <= <=> -> <- =>",
-         "&lt;- &lt;-&gt; =&gt; &lt;= &lt;=&gt; -&gt; &lt;- =&gt;"},
-        {"a ≤ b ≥ c ≠ −d ≈ e⋅f∕g", "a <= b >= c != -d ~ e·f/g", "a &lt;= b &gt;= c != -d ~ e·f/g"},
+         "&#060;- &#060;-&#062; =&#062; &#060;= &#060;=&#062; -&#062; &#060;- =&#062;"},
+        {"a ≤ b ≥ c ≠ −d ≈ e⋅f∕g", "a <= b >= c != -d ~ e·f/g",
+         "a &#060;= b &#062;= c != -d ~ e·f/g"},
         {"re‐enter non‑stop 555‒1234 ―", "re-enter non-stop 555-1234 —", ""},
-        {"5′ 3″", "5' 3\"", "5&#39; 3&quot;"},
+        {"5′ 3″", "5' 3\"", "5&#039; 3&#034;"},
         {"1\u2009000\u202Fkm\u2003|\u200A|\u2007|", "1 000\u00A0km | |\u00A0|", ""},
         {"2001:db8:\u200B2e0::1", "2001:db8:2e0::1", ""},
         {"a\u200C\u200Db\u2060c\uFEFFd\u200E\u202Be\u202C\u2067f\u2069", "abcdef", ""},

@@ -1,6 +1,9 @@
 #include "html/parser/tokenizer.h"
 
+#include <utility>
+
 #include "html/parser/vocabulary.h"
+#include "platform/code_page.h"
 #include "platform/text.h"
 
 namespace tovrik::html {
@@ -174,10 +177,12 @@ void Tokenizer::GetNumericValue(TAttribute& attribute) {
     }
 }
 
+// Such a value expands no references, but those of the plain forms that UTF-8 was given.
 void Tokenizer::GetBareValue(TAttribute& attribute) {
     while (!AtWhite() && CurChar() != '>' && !AtEnd()) {
         AddToValue(attribute.AttrText, Take());
     }
+    attribute.AttrText = ReadPlainFormReferences(std::move(attribute.AttrText));
 }
 
 // The token collects the entity as it is written, and stays so unless the entity is known.

@@ -108,8 +108,10 @@ TEST(Sources, AreUtf8OrWindows1252AndLeaveAsUtf8) {
 TEST(Sources, GiveWhatTheCodePageLacksItsPlainFormAsText) {
     TestPage page(
         "<title>Image → Mode</title><a href='a→b.htm'>lower ( text ) → text</a> &#8594;"
-        "<pre>├─ x ≤\u200By</pre>");
+        "<pre>├─ x ≤\u200By</pre><form><textarea>a → b ≥ “c” 5″</textarea><input value=a→b>");
     EXPECT_EQ(page.Paint().Text(), "lower ( text ) -> text &#8594;+- x <=y");
+    EXPECT_EQ(page.Widgets.at(0).Text, "a -> b >= “c” 5\"");
+    EXPECT_EQ(page.Widgets.at(1).Text, "a->b");
     EXPECT_EQ(page.Head.DocTitle, "Image -> Mode");
     EXPECT_EQ(page.UrlAt(5, 5), "a->b.htm");
     const auto found = page.Document.SearchText(0, "≤", LetterCase::Match);
