@@ -169,7 +169,8 @@ TEST_F(FramedReading, ParentAndSelfMeanTheSetAndTheFrameAroundTheLink) {
 Entries FoldersOfPages() {
     return {{"index.htm", Page("Index")},
             {"sub/a.htm", Page("A", "<img src=../_static/logo.png><img src=./dot.png>")},
-            {"sub/b.htm", Page("B")},
+            {"sub/b.htm", Page("B", "<body background=../_static/paper.png>")},
+            {"_static/paper.png", Picture(Qt::yellow)},
             {"sub/dot.png", Picture(Qt::blue)},
             {"_static/logo.png", Picture(Qt::green)},
             {"sub/old.htm", Page("Old")},
@@ -192,6 +193,7 @@ void FramedReading::ReadFoldersOfPages(
     EXPECT_TRUE(Shows(View, Qt::blue));
     Click("b.htm#far");
     EXPECT_EQ(Window.Title, "B");
+    EXPECT_TRUE(Shows(View, Qt::yellow));
     EXPECT_GT(View.GetActiveViewer()->ScrollPos(), 0);
     Click("../index.htm");
     EXPECT_EQ(Window.Title, "Index");
