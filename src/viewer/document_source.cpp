@@ -1,5 +1,6 @@
 #include "viewer/document_source.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "html/view/picture_files.h"
@@ -28,7 +29,12 @@ DocumentSource::DocumentSource(const ViewerSettings& settings, ProgressPanel& st
 
 bool DocumentSource::Open(const std::string& path) {
     try {
-        Engine.emplace(path, "", DirectoryOrder::Sorted, &Status);
+        const std::int64_t bound = std::clamp<std::int64_t>(FMemory->Free(), 0, kDirectoryBytes);
+        Engine.emplace(path, "", DirectoryOrder::Sorted, &Status, HostFileSystem(),
+                       static_cast<std::uint64_t>(bound));
+        // It fits, for it is less than what was free.
+        DirectoryCharge = html::MemoryCharge(FMemory);
+        DirectoryCharge.Take(static_cast<std::int64_t>(Engine->DirectoryBytes()));
         FBookFile = path;
         // Every book begins with its signature, so an empty file is none.
         const auto file = HostFileSystem().Status(path);
@@ -41,6 +47,7 @@ bool DocumentSource::Open(const std::string& path) {
 
 void DocumentSource::Close() {
     Engine.reset();
+    DirectoryCharge.GiveBackAll();
     FBookFile.clear();
     HTMLFile.DeleteAll();
     Budget.Renew();
