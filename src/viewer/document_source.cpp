@@ -6,6 +6,7 @@
 #include "html/view/picture_files.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/free_memory.h"
 #include "platform/paths.h"
 #include "viewer/generated_pages.h"
 
@@ -218,6 +219,7 @@ html::LoadedPicture DocumentSource::DecodePicture(const std::string& file,
 void DocumentSource::EndLoad(const std::set<std::string>& filesInUse) {
     HTMLFile.DeleteAllBut(filesInUse);
     Budget.Renew();
+    ReturnFreedMemory();
 }
 
 }  // namespace tovrik::viewer
