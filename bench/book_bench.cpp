@@ -178,7 +178,7 @@ Job CopyingJob(const std::string& work, int entries) {
     }
     return [book, copy = work + "copy.ebk"] {
         tTVRKengine engine(book, copy, DirectoryOrder::Sorted);
-        for (const auto* header = engine.ReadFirst(); header; header = engine.ReadNext()) {
+        for (auto header = engine.ReadFirst(); header; header = engine.ReadNext()) {
             Require(engine, engine.CopyEntry(0, UnpackName(header->Name)));
         }
     };

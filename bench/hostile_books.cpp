@@ -1,21 +1,27 @@
-// hostile_books FOLDER
+// hostile_books FOLDER [directories | pictures]
 // Writes books that ask the viewer for all the memory they can, one for each way of asking, into
 // FOLDER. For each it prints a line: the book's name, its number of pages, and the page to start
 // at. Page k of a book has the title "NAME k", and a click in the middle of the window leads from
-// each page to the next.
+// each page to the next. With "directories", it writes the books whose directories are vast
+// instead: one page, "NAME 1", and then millions of empty entries.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 
+#include "engine/name_packer.h"
+#include "engine/record_header.h"
 #include "tools/folder_book.h"
 
 namespace {
@@ -26,6 +32,8 @@ constexpr int kPages = 6;
 constexpr int kPicturesOnAPage = 6;
 // Sixteen megapixels each, and some twenty kilobytes in their files.
 constexpr int kPictureSide = 4000;
+// Just below 32 megapixels.
+constexpr int kLargestPictureSide = 5700;
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary);
@@ -36,8 +44,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 // Two colours side by side, so that a mask of the corner's colour clears half of it.
-std::string Png(int seed) {
-    QImage image(kPictureSide, kPictureSide, QImage::Format_Indexed8);
+std::string Png(int seed, int side = kPictureSide) {
+    QImage image(side, side, QImage::Format_Indexed8);
     image.setColorTable({qRgb(seed * 40 % 256, 90, 160), qRgb(250, seed * 70 % 256, 30)});
     for (int y = 0; y < image.height(); ++y) {
         uchar* row = image.scanLine(y);
@@ -88,16 +96,77 @@ const HostileBook kBooks[] = {
     {"transp", Chain([](int) { return true; }), kPages, "p1.htm"},
 };
 
+struct VastDirectory {
+    const char* Name;
+    int Entries;
+    std::string (*EntryName)(int entry);
+};
+
+std::string Digits(int number, int width) {
+    std::string digits = std::to_string(number);
+    return std::string(width - std::min<int>(width, static_cast<int>(digits.size())), '0') + digits;
+}
+
+// 52 bytes each, as the builder would write them.
+const VastDirectory kVastDirectories[] = {
+    {"entries", 6'000'000, [](int entry) { return Digits(entry, 7) + ".htm"; }},
+    {"million", 1'000'000, [](int entry) { return "pages\\page" + Digits(entry, 6) + ".htm"; }},
+};
+
+void WriteLargestPictures(const fs::path& out) {
+    std::string html = "<title>pictures</title>";
+    for (int picture = 1; picture <= kPicturesOnAPage; ++picture) {
+        const std::string file = "largest" + std::to_string(picture) + ".png";
+        WriteFile(out / file, Png(picture, kLargestPictureSide));
+        html += "<img src=" + file + '>';
+    }
+    WriteFile(out / "pictures.htm", html);
+}
+
+// The first page comes first in the file, so that it is among the entries that fit.
+void WriteVastDirectory(const fs::path& out, const VastDirectory& book) {
+    const fs::path pages = out / (std::string(book.Name) + ".pages");
+    const fs::path file = out / (std::string(book.Name) + ".EBK");
+    fs::remove_all(pages);
+    fs::create_directories(pages);
+    WriteFile(pages / "index.htm", "<title>" + std::string(book.Name) +
+                                       " 1</title><p>The first of " +
+                                       std::to_string(book.Entries + 1) + " entries.");
+    tovrik::PublishFolder(pages.string(), file.string());
+    fs::remove_all(pages);
+    std::ofstream records(file, std::ios::binary | std::ios::app);
+    for (int entry = 0; entry < book.Entries; ++entry) {
+        tovrik::tRecordHeader header = tovrik::NewHeader(tovrik::RecordKind::Entry);
+        header.Name = tovrik::PackName(book.EntryName(entry)).value();
+        records << tovrik::EncodeHeader(header);
+    }
+    if (!records.flush()) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+    std::printf("%s 1 index.htm\n", book.Name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: hostile_books FOLDER\n");
+    const std::string_view kind = argc == 3 ? argv[2] : "";
+    if (argc < 2 || argc > 3 || (argc == 3 && kind != "directories" && kind != "pictures")) {
+        std::fprintf(stderr, "usage: hostile_books FOLDER [directories | pictures]\n");
         return EXIT_FAILURE;
     }
     QCoreApplication application(argc, argv);
     try {
         const fs::path out = fs::absolute(argv[1]);
+        if (kind == "directories") {
+            for (const VastDirectory& book : kVastDirectories) {
+                WriteVastDirectory(out, book);
+            }
+            return EXIT_SUCCESS;
+        }
+        if (kind == "pictures") {
+            WriteLargestPictures(out);
+            return EXIT_SUCCESS;
+        }
         for (const HostileBook& book : kBooks) {
             const fs::path pages = out / (std::string(book.Name) + ".pages");
             fs::remove_all(pages);

@@ -3,8 +3,10 @@
 # Reads hostile pages and books in the real viewer on a private desktop, one viewer each, and gives
 # the time that each took and the viewer's peak memory (VmHWM). A page's time runs until the viewer
 # has used no processor time for a second; a book's until the last of its pages, reached by a click
-# on each, has arrived. With SCREENSHOTS set to a folder, it keeps what each showed there. The last
-# line of the output is JSON.
+# on each, has arrived. Then it opens books of millions of entries, and says whether the reader was
+# told anything, and takes one viewer through a sequence of heavy pages, reading what it keeps on
+# the light pages between them. With SCREENSHOTS set to a folder, it keeps what each showed there.
+# The last line of the output is JSON.
 set -euo pipefail
 bin=$(cd "$1" && pwd)/bin
 source "$(dirname "$0")/../tests/system/desktop.sh"
@@ -103,4 +105,94 @@ while read -r name count first; do
     read_book "$name" "$count" "$first"
     report "$name" "$start"
 done <"$scratch/books"
+
+# Books of millions of entries, and one viewer through a sequence of heavy pages.
+
+box_title='Electronic Books Viewer 16 Bit'
+
+# open_vast_book NAME: from the command line to the book's first page, and whether a box told the
+# reader something on the way. The box is kept among the screenshots.
+open_vast_book() {
+    told=nothing
+    "$bin/TVXVWR16" "$pages/$1.EBK" >/dev/null 2>&1 &
+    pid=$!
+    await_window "@($box_title|File Comment)"
+    if has_title "$box_title"; then
+        told='a box'
+        [ -z "${SCREENSHOTS:-}" ] || import -window root "$SCREENSHOTS/$1-told.png"
+        press Return
+        await_window 'File Comment'
+    fi
+    press Return
+    await_window "$1 1"
+}
+
+# visit FILE TITLE: types the file's address and waits until the viewer has settled on the page,
+# with any box that tells what was left out answered. The main window is $window.
+visit() {
+    click 500 33
+    xdotool click --repeat 2 1
+    enter "$1"
+    while true; do
+        await_settled "$pid" >/dev/null
+        [ "$(xdotool getactivewindow)" != "$window" ] || break
+        press Return
+    done
+    has_title "$2" || fail "$1 shows as \"$(active_title)\""
+}
+
+resident() {
+    awk '/VmRSS/ { print int($2 / 1024) }' "/proc/$pid/status"
+}
+
+vast_directories() {
+    "$bin/hostile_books" "$pages" directories >"$scratch/vast_books"
+    local name start
+    while read -r name _ _; do
+        start=$(now)
+        open_vast_book "$name"
+        report "$name" "$start"
+        json=${json%\}}",\"told\":\"$told\"}"
+        rm "$pages/$name.EBK"
+    done <"$scratch/vast_books"
+}
+
+# Seven heavy pages, each with a light one after it, on which the viewer's resident memory is read.
+page_sequence() {
+    local heavy=(cells.htm pictures.htm text.txt hidden.htm breaks.htm cells.htm pictures.htm)
+    local titles=(cells pictures "$box_title" hidden breaks cells pictures) light=() i start
+    {
+        echo '<title>cells</title><table border=1>'
+        lines "<tr>$(repeat '<td>cell' 10)" 100000
+        echo '</table>'
+    } >cells.htm
+    "$bin/hostile_books" "$pages" pictures
+    {
+        echo '<title>hidden</title><form>'
+        seq 0 499999 | awk '{ printf "<input type=hidden name=h%d value=%d>\n", $1, $1 }'
+        echo '</form>'
+    } >hidden.htm
+    { echo '<title>breaks</title>' && repeat '<br>' 7000000; } >breaks.htm
+    echo '<title>light</title><p>A light page.' >light.htm
+
+    start=$(now)
+    "$bin/TVXVWR16" "$pages/light.htm" >/dev/null 2>&1 &
+    pid=$!
+    await_window light
+    window=$(xdotool getactivewindow)
+    for i in "${!heavy[@]}"; do
+        visit "$pages/${heavy[i]}" "${titles[i]}"
+        visit "$pages/light.htm" light
+        light+=("$(resident)")
+    done
+    printf 'resident on the light pages: %s MiB\n' "${light[*]}"
+    report sequence "$start"
+    json=${json%\}}",\"light_mib\":[$(
+        IFS=,
+        echo "${light[*]}"
+    )]}"
+}
+
+vast_directories
+page_sequence
 echo "{$json}"

@@ -35,11 +35,14 @@ void ReadAsBook(std::string_view input) {
 
     BookReader reader(HostFileSystem(), path);
     const BookContents contents = reader.Scan([](std::uint64_t) {});
-    const BookDirectory sorted(contents.Entries, DirectoryOrder::Sorted);
-    const BookDirectory unsorted(contents.Entries, DirectoryOrder::AsInFile);
-    for (const DirectoryEntry& entry : contents.Entries) {
-        Check(sorted.FindIgnoringCase(entry.Name) != nullptr);
-        Check(unsorted.Find(entry.Name) != nullptr);
+    const auto read = [&reader](std::uint64_t offset) { return reader.Record(offset); };
+    const BookDirectory sorted(contents.Entries, DirectoryOrder::Sorted, read);
+    const BookDirectory unsorted(contents.Entries, DirectoryOrder::AsInFile, read);
+    for (std::size_t index = 0; index < unsorted.Size(); ++index) {
+        const DirectoryEntry entry = unsorted.At(index).value();
+        Check(entry.Name == contents.Entries.Name(index));
+        Check(sorted.FindIgnoringCase(entry.Name).has_value());
+        Check(unsorted.Find(entry.Name).has_value());
         DecodeEntry(reader, entry);
     }
 }

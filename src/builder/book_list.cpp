@@ -8,7 +8,7 @@ namespace tovrik::builder {
 
 BookList::BookList(tFormstate& state, FileSystem& files) : State(state), Files(files) {
     tTVRKengine& engine = State.Engine;
-    for (const auto* header = engine.ReadFirst(); header != nullptr; header = engine.ReadNext()) {
+    for (auto header = engine.ReadFirst(); header; header = engine.ReadNext()) {
         FItems.try_emplace(FItems.end(), UnpackName(header->Name));
     }
 }

@@ -34,7 +34,7 @@ QVariant Alignment(int column) {
 }  // namespace
 
 EntryTable::EntryTable(tTVRKengine& engine, QObject* parent) : QAbstractTableModel(parent) {
-    for (const auto* header = engine.ReadFirst(); header != nullptr; header = engine.ReadNext()) {
+    for (auto header = engine.ReadFirst(); header; header = engine.ReadNext()) {
         Headers.push_back(*header);
     }
 }

@@ -35,7 +35,7 @@ bool Publisher::Publish(const BookList& list) {
 }
 
 bool Publisher::Freshen() {
-    if (Engine.ReadFirst() == nullptr) {
+    if (!Engine.ReadFirst()) {
         return false;
     }
     PromptForSignature();
@@ -58,7 +58,7 @@ void Publisher::PromptForSignature() {
 Publisher::Plan Publisher::MakePlan(const BookList& list) {
     Plan plan{.Added = list.Items()};
     SourceFiles sources(State, Program.Files);
-    for (const auto* header = Engine.ReadFirst(); header != nullptr; header = Engine.ReadNext()) {
+    for (auto header = Engine.ReadFirst(); header; header = Engine.ReadNext()) {
         const std::string name = UnpackName(header->Name);
         const auto item = plan.Added.find(name);
         if (item == plan.Added.end()) {

@@ -12,21 +12,30 @@ namespace tovrik {
 // So that a header, an extra block or a comment comes in one piece.
 static_assert(kBlockSize > std::numeric_limits<std::uint16_t>::max());
 
+// Some hundred headers of a book of empty entries, and little to copy for one header alone.
+constexpr std::size_t kHeaderBlockSize = 8192;
+static_assert(kHeaderBlockSize >= kMaxHeaderSize);
+
 BookReader::BookReader(FileSystem& files, std::string path)
     : FPath(std::move(path)),
       InFile(files.Open(FPath)),
       FStatus(InFile->Status()),
-      InBuf(kBlockSize) {}
+      InBuf(kBlockSize),
+      HeaderBuf(kHeaderBlockSize) {}
 
-BookContents BookReader::Scan(const std::function<void(std::uint64_t)>& onRecord) {
-    BookContents contents;
+BookContents BookReader::Scan(const std::function<void(std::uint64_t)>& onRecord,
+                              std::uint64_t directoryBound) {
+    BookContents contents{.Entries = DirectoryDraft(directoryBound, FStatus.Size)};
     std::uint64_t offset = 0;
     try {
         while (auto record = ReadRecord(offset)) {
             const std::uint64_t bodyOffset = record->BodyOffset;
             const std::uint64_t bodySize = BodySize(record->Header);
             if (KindOf(record->Header) == RecordKind::Entry) {
-                contents.Entries.push_back(std::move(*record));
+                if (!contents.Entries.Add(offset, record->Name)) {
+                    contents.Cut = true;
+                    break;
+                }
             } else if (!ReadSignature(*record, contents.Signature)) {
                 contents.Damaged = true;
             }
@@ -36,8 +45,16 @@ BookContents BookReader::Scan(const std::function<void(std::uint64_t)>& onRecord
     } catch (const EInOutError&) {
         // What could be read of a book on a failing disk is still worth having.
     }
-    contents.Damaged = contents.Damaged || offset != FStatus.Size;
+    contents.Damaged = contents.Damaged || (!contents.Cut && offset != FStatus.Size);
     return contents;
+}
+
+std::optional<DirectoryEntry> BookReader::Record(std::uint64_t offset) {
+    try {
+        return ReadRecord(offset);
+    } catch (const EInOutError&) {
+        return std::nullopt;
+    }
 }
 
 bool BookReader::Decode(const DirectoryEntry& entry, const ByteSink& sink) {
@@ -57,8 +74,11 @@ ByteSource BookReader::Body(const DirectoryEntry& entry) {
 }
 
 std::optional<DirectoryEntry> BookReader::ReadRecord(std::uint64_t offset) {
+    if (offset > FStatus.Size) {
+        return std::nullopt;
+    }
     const std::uint64_t left = FStatus.Size - offset;
-    auto header = DecodeHeader(Range(offset, std::min<std::uint64_t>(left, kMaxHeaderSize))());
+    auto header = DecodeHeader(Headers(offset, std::min<std::uint64_t>(left, kMaxHeaderSize)));
     if (!header || HeaderSize(*header) + BodySize(*header) > left) {
         return std::nullopt;
     }
@@ -100,6 +120,23 @@ bool BookReader::ReadComment(const DirectoryEntry& record, tSignatureBlock& sign
 ByteSource BookReader::Data(const DirectoryEntry& record) {
     const tRecordHeader& header = record.Header;
     return Range(record.BodyOffset + header.Extra1Len + header.Extra2Len, header.DataLen);
+}
+
+// Reads a block at a time, so that a walk through the file asks the disk once for many headers.
+std::string_view BookReader::Headers(std::uint64_t offset, std::uint64_t length) {
+    const bool isAtHand =
+        offset >= HeaderBufOffset && offset + length <= HeaderBufOffset + HeaderBufLength;
+    if (!isAtHand) {
+        HeaderBufLength = 0;
+        const auto block = std::span(HeaderBuf).first(
+            std::min<std::uint64_t>(HeaderBuf.size(), FStatus.Size - offset));
+        if (InFile->Read(offset, block) != block.size()) {
+            throw EInOutError("read", FPath, "It has become shorter");
+        }
+        HeaderBufOffset = offset;
+        HeaderBufLength = block.size();
+    }
+    return {HeaderBuf.data() + (offset - HeaderBufOffset), static_cast<std::size_t>(length)};
 }
 
 ByteSource BookReader::Range(std::uint64_t offset, std::uint64_t length) {

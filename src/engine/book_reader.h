@@ -17,8 +17,10 @@ namespace tovrik {
 
 struct BookContents {
     tSignatureBlock Signature;
-    std::vector<DirectoryEntry> Entries;  // in the order of the file, and all inside it
+    DirectoryDraft Entries;  // in the order of the file, and all inside it
     bool Damaged = false;
+    // Whether the walk stopped at the bound of the directory, before the end of the file.
+    bool Cut = false;
 };
 
 // The records of an input book, which may be a stranger's: no length in it is believed before it is
@@ -31,8 +33,12 @@ public:
     const FileStatus& Status() const { return FStatus; }
 
     // Walks the whole file, and tells `onRecord` where each header ends. A record that cannot be
-    // read is damage, and ends the walk.
-    BookContents Scan(const std::function<void(std::uint64_t position)>& onRecord);
+    // read is damage, and ends the walk; so does an entry past the bound of the directory.
+    BookContents Scan(const std::function<void(std::uint64_t position)>& onRecord,
+                      std::uint64_t directoryBound = kUnboundedDirectory);
+
+    // The record whose header starts at `offset`; nothing if it cannot be read.
+    std::optional<DirectoryEntry> Record(std::uint64_t offset);
 
     // Gives the sink the file that an entry holds. False if its data is damaged.
     [[nodiscard]] bool Decode(const DirectoryEntry& entry, const ByteSink& sink);
@@ -42,6 +48,7 @@ public:
 
 private:
     std::optional<DirectoryEntry> ReadRecord(std::uint64_t offset);
+    std::string_view Headers(std::uint64_t offset, std::uint64_t length);
     bool ReadSignature(const DirectoryEntry& record, tSignatureBlock& signature);
     bool ReadComment(const DirectoryEntry& record, tSignatureBlock& signature);
     ByteSource Data(const DirectoryEntry& record);
@@ -51,6 +58,10 @@ private:
     std::unique_ptr<File> InFile;
     FileStatus FStatus;
     std::vector<char> InBuf;
+    // The part of the file that the last header came from: the next one is often in it too.
+    std::vector<char> HeaderBuf;
+    std::uint64_t HeaderBufOffset = 0;
+    std::size_t HeaderBufLength = 0;
     tLZWEngine LZW;
 };
 

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/record_header.h"
@@ -25,30 +28,80 @@ struct DirectoryEntry {
     std::string ListedName;        // Name, or that of the earliest record that this one replaced
 };
 
-// The entries of a book. Look-ups are binary searches, and answer with the first match in the
-// directory's order, or null.
+// The record whose header starts at an offset of the book; nothing if it can no longer be read.
+using RecordSource = std::function<std::optional<DirectoryEntry>(std::uint64_t offset)>;
+
+constexpr std::uint64_t kUnboundedDirectory = std::numeric_limits<std::uint64_t>::max();
+
+// The entries of a book as its scan meets them: where each record starts, and its name. It takes
+// no more memory than its bound, counting what sorting it will need, and refuses what would pass
+// it.
+class DirectoryDraft {
+public:
+    DirectoryDraft() = default;
+    // It sets aside room for as many entries as a book of that size can hold: what it does not
+    // fill costs nothing, and what it fills is never copied.
+    DirectoryDraft(std::uint64_t bound, std::uint64_t bookSize);
+
+    // False, and nothing added, when the entry does not fit.
+    bool Add(std::uint64_t offset, std::string_view name);
+
+    std::size_t Size() const { return Offsets.size(); }
+    std::uint64_t Offset(std::size_t index) const { return Offsets[index]; }
+    std::string_view Name(std::size_t index) const;
+
+    // As the bound counts them.
+    std::uint64_t Bytes() const;
+
+private:
+    static std::uint64_t CostOf(std::uint64_t entries, std::uint64_t nameBytes);
+
+    std::uint64_t Bound = kUnboundedDirectory;
+    std::vector<std::uint64_t> Offsets;
+    std::vector<std::uint32_t> NameEnds;
+    std::vector<char> Names;
+};
+
+// The entries of a book. It keeps where each record lies, in its order, and a few of the names for
+// its searches: the rest is read from the book when it is asked for, a handful of records each
+// time. Look-ups are binary searches, and answer with the first match in the directory's order, or
+// nothing. A record that can no longer be read is no entry.
 class BookDirectory {
 public:
     BookDirectory() = default;
-    // `records` are in the order of the file.
-    BookDirectory(std::vector<DirectoryEntry> records, DirectoryOrder order);
+    // `read` must outlive the directory.
+    BookDirectory(const DirectoryDraft& draft, DirectoryOrder order, RecordSource read);
 
-    // Null past the end.
-    const DirectoryEntry* At(std::size_t index) const;
+    std::size_t Size() const { return Offsets.size(); }
+    // Nothing past the end.
+    std::optional<DirectoryEntry> At(std::size_t index) const;
 
-    const DirectoryEntry* Find(std::string_view name) const;
-    const DirectoryEntry* FindIgnoringCase(std::string_view name) const;
+    std::optional<DirectoryEntry> Find(std::string_view name) const;
+    std::optional<DirectoryEntry> FindIgnoringCase(std::string_view name) const;
+
+    // What it holds of memory.
+    std::uint64_t Bytes() const;
 
 private:
-    std::string_view NameOf(std::size_t index) const { return Records[index].Name; }
-    std::vector<std::size_t> MergeSpellings();
-    // The part of ByName that matches ignoring case.
-    std::span<const std::size_t> Spellings(std::string_view name) const;
+    // Ranks count in the order of the names: ignoring case, then with case, then as in the file.
+    std::size_t RecordOf(std::size_t rank) const { return ByName.empty() ? rank : ByName[rank]; }
+    std::string NameOfRank(std::size_t rank) const;
+    std::string_view SampleName(std::size_t sample) const;
+    // The first rank whose name is not `before` the key.
+    std::size_t FirstRankNotBefore(const std::function<bool(std::string_view name)>& before) const;
+    std::optional<DirectoryEntry> Entry(std::size_t record) const;
+    void MergeSpellings(const DirectoryDraft& draft, std::vector<std::uint32_t>& ranks);
+    void TakeSample(const DirectoryDraft& draft, const std::vector<std::uint32_t>& ranks);
 
-    std::vector<DirectoryEntry> Records;
-    // Both hold indexes into Records.
-    std::vector<std::size_t> Listed;
-    std::vector<std::size_t> ByName;  // ignoring case, then with case, then as in the file
+    RecordSource Read;
+    std::vector<std::uint64_t> Offsets;  // in the order of the listing
+    // Empty when the listing is sorted, and is the order of the names itself.
+    std::vector<std::uint32_t> ByName;
+    // Of the records whose listed name is another's: where that other lies.
+    std::unordered_map<std::uint32_t, std::uint64_t> ListedAs;
+    // The name of every kSampleStep-th rank.
+    std::vector<char> SampleNames;
+    std::vector<std::uint32_t> SampleEnds;
 };
 
 }  // namespace tovrik

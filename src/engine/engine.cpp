@@ -14,21 +14,22 @@
 namespace tovrik {
 namespace {
 
-BookContents ScanWithProgress(BookReader& reader, ProgressPanel* progress) {
+BookContents ScanWithProgress(BookReader& reader, ProgressPanel* progress, std::uint64_t bound) {
     if (progress == nullptr) {
-        return reader.Scan([](std::uint64_t) {});
+        return reader.Scan([](std::uint64_t) {}, bound);
     }
     const std::string message = "Opening " + reader.Path();
     std::string shown = EmptyProgressRuler();
     progress->SetCaption("");
     progress->ShowProgress(shown, message);
-    BookContents contents = reader.Scan([&](std::uint64_t position) {
+    const auto onRecord = [&](std::uint64_t position) {
         std::string ruler = MakeProgressRuler(position, reader.Status().Size);
         if (ruler != shown) {
             shown = std::move(ruler);
             progress->ShowProgress(shown, message);
         }
-    });
+    };
+    BookContents contents = reader.Scan(onRecord, bound);
     progress->HideProgress();
     return contents;
 }
@@ -49,7 +50,8 @@ std::string OwnNameAsTarget(const std::string& name) {
 }  // namespace
 
 tTVRKengine::tTVRKengine(const std::string& inName, const std::string& outName,
-                         DirectoryOrder order, ProgressPanel* progress, FileSystem& files)
+                         DirectoryOrder order, ProgressPanel* progress, FileSystem& files,
+                         std::uint64_t directoryBound)
     : Files(files) {
     const auto announce = [progress](const std::string& caption) {
         if (progress != nullptr) {
@@ -67,21 +69,24 @@ tTVRKengine::tTVRKengine(const std::string& inName, const std::string& outName,
     }
     if (Reader) {
         announce("Opening " + inName);
-        BookContents contents = ScanWithProgress(*Reader, progress);
+        BookContents contents = ScanWithProgress(*Reader, progress, directoryBound);
         FSignature = std::move(contents.Signature);
-        Directory = BookDirectory(std::move(contents.Entries), order);
+        Directory = BookDirectory(contents.Entries, order, [reader = Reader.get()](auto offset) {
+            return reader->Record(offset);
+        });
         Damaged = contents.Damaged;
+        Cut = contents.Cut;
     }
 }
 
 tTVRKengine::~tTVRKengine() = default;
 
-const tRecordHeader* tTVRKengine::ReadFirst() {
+std::optional<tRecordHeader> tTVRKengine::ReadFirst() {
     Index = 0;
     return ReadCurrent();
 }
 
-const tRecordHeader* tTVRKengine::ReadNext() {
+std::optional<tRecordHeader> tTVRKengine::ReadNext() {
     ++Index;
     return ReadCurrent();
 }
@@ -101,20 +106,20 @@ std::optional<std::string> tTVRKengine::FindName(std::string_view name) {
     if (name.empty()) {
         return std::nullopt;
     }
-    if (const DirectoryEntry* const entry = Directory.FindIgnoringCase(FixSlashes(name))) {
-        return entry->Name;
+    if (auto entry = Directory.FindIgnoringCase(FixSlashes(name))) {
+        return std::move(entry->Name);
     }
     ReportMissing(name);
     return std::nullopt;
 }
 
 bool tTVRKengine::HasEntry(std::string_view name) const {
-    return !name.empty() && Directory.Find(FixSlashes(name)) != nullptr;
+    return !name.empty() && Directory.Find(FixSlashes(name)).has_value();
 }
 
 std::uint32_t tTVRKengine::EntrySize(std::string_view name) const {
-    const DirectoryEntry* const entry = Directory.Find(FixSlashes(name));
-    return entry != nullptr ? entry->Header.OrigSize : 0;
+    const auto entry = Directory.Find(FixSlashes(name));
+    return entry ? entry->Header.OrigSize : 0;
 }
 
 EngineStatus tTVRKengine::ExtractEntry(std::string_view name, const std::string& outPath) {
@@ -122,7 +127,7 @@ EngineStatus tTVRKengine::ExtractEntry(std::string_view name, const std::string&
         if (name.empty()) {
             return;
         }
-        if (const DirectoryEntry* const entry = Directory.Find(FixSlashes(name))) {
+        if (const auto entry = Directory.Find(FixSlashes(name))) {
             Extract(*entry, outPath.empty() ? OwnNameAsTarget(entry->Name) : outPath);
         } else {
             ReportMissing(name);
@@ -149,7 +154,7 @@ EngineStatus tTVRKengine::CopyEntry(std::uint16_t flags, std::string_view name) 
         if (name.empty()) {
             return;
         }
-        if (const DirectoryEntry* const entry = Directory.Find(name)) {
+        if (const auto entry = Directory.Find(name)) {
             Output().CopyRecord(flags, entry->Header, Reader->Body(*entry));
         } else {
             ReportMissing(name);
@@ -186,19 +191,19 @@ void tTVRKengine::ReportMissing(std::string_view name) {
     Report(EngineStatus::NoEntry, "The book has no entry " + std::string(name));
 }
 
-const tRecordHeader* tTVRKengine::ReadCurrent() {
-    const DirectoryEntry* const entry = Directory.At(Index);
-    if (entry == nullptr) {
+std::optional<tRecordHeader> tTVRKengine::ReadCurrent() {
+    auto entry = Directory.At(Index);
+    if (!entry) {
         Report(EngineStatus::NoEntry, "The book has no more entries");
-        return nullptr;
+        return std::nullopt;
     }
     Report(EngineStatus::Ok);
-    return &entry->Header;
+    return std::move(entry->Header);
 }
 
 std::optional<std::string> tTVRKengine::CurrentName() const {
-    const DirectoryEntry* const entry = Directory.At(Index);
-    return entry != nullptr ? std::optional(entry->ListedName) : std::nullopt;
+    auto entry = Directory.At(Index);
+    return entry ? std::optional(std::move(entry->ListedName)) : std::nullopt;
 }
 
 void tTVRKengine::Extract(const DirectoryEntry& entry, const std::string& target) {

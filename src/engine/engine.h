@@ -31,10 +31,12 @@ class tTVRKengine {
 public:
     // Both names are host paths, and either may be empty. The input is scanned at once. The output
     // is created, empty, and locked; it is refused if it is the input or another engine's output.
-    // `progress` is used during this call only, but `files` must outlive the engine.
+    // `progress` is used during this call only, but `files` must outlive the engine. The directory
+    // lists the entries that fit in `directoryBound` bytes, while it is made too.
     // Throws EInOutError, and then leaves no output behind.
     tTVRKengine(const std::string& inName, const std::string& outName, DirectoryOrder order,
-                ProgressPanel* progress = nullptr, FileSystem& files = HostFileSystem());
+                ProgressPanel* progress = nullptr, FileSystem& files = HostFileSystem(),
+                std::uint64_t directoryBound = kUnboundedDirectory);
     // Deletes an output that is empty.
     ~tTVRKengine();
     tTVRKengine(const tTVRKengine&) = delete;
@@ -48,6 +50,12 @@ public:
     // Whether the scan met a record that runs past the end of the file, or a broken signature. The
     // entries before the damage are listed.
     bool IsDamaged() const { return Damaged; }
+    // Whether the scan stopped at the bound of the directory: the entries before are listed, and
+    // nothing is known of the rest.
+    bool IsCut() const { return Cut; }
+    std::size_t EntryCount() const { return Directory.Size(); }
+    // What the directory holds of memory.
+    std::uint64_t DirectoryBytes() const { return Directory.Bytes(); }
 
     // As read from the input. WriteSignature writes whatever the owner has made of it.
     tSignatureBlock& Signature() { return FSignature; }
@@ -55,9 +63,9 @@ public:
 
     // Walking the directory. The two walks share one position, which nothing else moves.
 
-    // Null past the last entry. The headers live as long as the engine.
-    const tRecordHeader* ReadFirst();
-    const tRecordHeader* ReadNext();
+    // Nothing past the last entry.
+    std::optional<tRecordHeader> ReadFirst();
+    std::optional<tRecordHeader> ReadNext();
     // Nothing past the last entry.
     std::optional<std::string> FirstName();
     std::optional<std::string> NextName();
@@ -97,7 +105,7 @@ private:
     EngineStatus Run(Operation operation);
     void Report(EngineStatus status, std::string error = {});
     void ReportMissing(std::string_view name);
-    const tRecordHeader* ReadCurrent();
+    std::optional<tRecordHeader> ReadCurrent();
     std::optional<std::string> CurrentName() const;
     void Extract(const DirectoryEntry& entry, const std::string& target);
     void RefuseOwnBooks(const std::string& target) const;
@@ -109,6 +117,7 @@ private:
     tSignatureBlock FSignature;
     BookDirectory Directory;
     bool Damaged = false;
+    bool Cut = false;
     std::size_t Index = 0;
     EngineStatus FStatus = EngineStatus::Ok;
     std::string FLastError;

@@ -6,6 +6,7 @@
 #include "html/view/picture_files.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/free_memory.h"
 #include "platform/paths.h"
 #include "viewer/address.h"
 #include "viewer/generated_pages.h"
@@ -30,7 +31,12 @@ DocumentSource::DocumentSource(const ViewerSettings& settings, ProgressPanel& st
 
 bool DocumentSource::Open(const std::string& path) {
     try {
-        Engine.emplace(path, "", DirectoryOrder::Sorted, &Status);
+        const std::int64_t bound = std::clamp<std::int64_t>(FMemory->Free(), 0, kDirectoryBytes);
+        Engine.emplace(path, "", DirectoryOrder::Sorted, &Status, HostFileSystem(),
+                       static_cast<std::uint64_t>(bound));
+        // It fits, for it is less than what was free.
+        DirectoryCharge = html::MemoryCharge(FMemory);
+        DirectoryCharge.Take(static_cast<std::int64_t>(Engine->DirectoryBytes()));
         FBookFile = path;
         // Every book begins with its signature, so an empty file is none.
         const auto file = HostFileSystem().Status(path);
@@ -43,6 +49,7 @@ bool DocumentSource::Open(const std::string& path) {
 
 void DocumentSource::Close() {
     Engine.reset();
+    DirectoryCharge.GiveBackAll();
     FBookFile.clear();
     HTMLFile.DeleteAll();
     Budget.Renew();
@@ -226,6 +233,7 @@ html::LoadedPicture DocumentSource::DecodePicture(const std::string& file,
 void DocumentSource::EndLoad(const std::set<std::string>& filesInUse) {
     HTMLFile.DeleteAllBut(filesInUse);
     Budget.Renew();
+    ReturnFreedMemory();
 }
 
 }  // namespace tovrik::viewer

@@ -35,6 +35,9 @@ public:
     // Whether the open book ends in damage, or is no book at all: its entries before the damage are
     // all that can be read of it.
     bool IsDamaged() const { return Damaged; }
+    // Whether the open book has more entries than its directory may hold: those that fit, the
+    // first in the file, are all that can be read of it.
+    bool IsCut() const { return Engine && Engine->IsCut(); }
     // Absolute; empty while no book is open.
     const std::string& BookFile() const { return FBookFile; }
     // The address of a document in the open book. Without a book, the name itself.
@@ -92,6 +95,7 @@ private:
     ProgressPanel& Status;
     std::string FBookFile;
     std::optional<tTVRKengine> Engine;
+    html::MemoryCharge DirectoryCharge;
     bool Damaged = false;
     tHTMLfile HTMLFile;
     LoadBudget Budget;

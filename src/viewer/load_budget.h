@@ -21,10 +21,15 @@ public:
     void GiveBack(std::int64_t bytes) override { Held -= bytes; }
 
     std::int64_t InUse() const { return Held; }
+    std::int64_t Free() const { return kBytes - Held; }
 
 private:
     std::int64_t Held = 0;
 };
+
+// The directory of the open book takes from the same budget, for as long as the book is open. It
+// may take a fifth of it while it is made, and much less once it is: the pages keep the rest.
+constexpr std::int64_t kDirectoryBytes = MemoryBudget::kBytes / 5;
 
 // A few kilobytes of a book can expand a thousandfold, and a page can name them in any number of
 // frames and pictures. This bounds what one load may extract, which costs time more than memory.

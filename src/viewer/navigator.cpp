@@ -194,6 +194,9 @@ bool Navigator::OpenBook(const std::string& fileName) {
     if (Source.IsDamaged() && OnDamagedBook) {
         OnDamagedBook(Source.BookFile());
     }
+    if (Source.IsCut() && OnCutBook) {
+        OnCutBook(Source.BookFile());
+    }
     Window.ShowComment(Source.Signature());
     return true;
 }

@@ -28,6 +28,8 @@ public:
     std::function<void()> OnMissingIndexPage;
     // Told once, when it is opened, of a book that is damaged or is none.
     std::function<void(const std::string& book)> OnDamagedBook;
+    // Told once likewise of a book that has more entries than the viewer can hold.
+    std::function<void(const std::string& book)> OnCutBook;
 
     // A target that names no frame sends the page to another viewer.
     void Navigate(const std::string& url, const std::string& target = "");

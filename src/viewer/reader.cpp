@@ -48,6 +48,11 @@ Reader::Reader(html::TFramedView& view, ReaderWindow& window, ProgressPanel& sta
                        " is damaged, or is not a book.\n\nOnly the pages that could be read "
                        "before the damage can be shown.");
     };
+    FPages.OnCutBook = [&user](const std::string& book) {
+        user.ShowError(book +
+                       " has more entries than the viewer can hold in memory.\n\nOnly the pages "
+                       "among its first entries, as many as fit, can be shown.");
+    };
     ConnectView(user);
 }
 

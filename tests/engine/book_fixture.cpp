@@ -30,7 +30,7 @@ Record::Record(std::string_view bytes)
 
 std::vector<std::string> EntryNames(tTVRKengine& engine) {
     std::vector<std::string> names;
-    for (const auto* header = engine.ReadFirst(); header; header = engine.ReadNext()) {
+    for (auto header = engine.ReadFirst(); header; header = engine.ReadNext()) {
         names.push_back(UnpackName(header->Name));
     }
     return names;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -10,11 +12,13 @@
 #include "engine/progress_ruler.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace tovrik {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 using BookReading = BookFixture;
@@ -45,7 +49,7 @@ TEST_F(BookReading, ReadsTheKnownBook) {
     EXPECT_FALSE(engine.IsDamaged());
     EXPECT_EQ(engine.Signature(), (tSignatureBlock{"Owner", "1.0 r004", {"Hi #1"}}));
     EXPECT_THAT(EntryNames(engine), ElementsAre("index.htm", "pics\\A.txt"));
-    EXPECT_EQ(engine.ReadNext(), nullptr);
+    EXPECT_EQ(engine.ReadNext(), std::nullopt);
     EXPECT_EQ(engine.Status(), EngineStatus::NoEntry);
     EXPECT_EQ(engine.ReadFirst()->FileTime, 0x20654880U);
 
@@ -80,6 +84,102 @@ TEST_F(BookReading, AnUnsortedDirectoryKeepsAllAndFindsTheFirst) {
     EXPECT_EQ(Extracted(engine, "a"), "abc");
     EXPECT_EQ(Extracted(engine, "A"), kPage);
     EXPECT_EQ(engine.FindName("A"), "a");
+}
+
+// Books of empty entries, each record dated with its place in the file.
+std::string BookOf(const std::vector<std::string>& names) {
+    std::string book = kKnownSignature;
+    for (std::size_t record = 0; record < names.size(); ++record) {
+        book += Altered(kKnownStored, [&](Record& entry) {
+            entry.Header.Name = PackName(names[record]).value();
+            entry.Header.FileTime = static_cast<DosTime>(record);
+        });
+    }
+    return book;
+}
+
+std::vector<std::string> Numbered(std::string_view prefix, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back(std::string(prefix) + std::to_string(100000 + i) + ".htm");
+    }
+    return names;
+}
+
+// Spellings of one name, scattered through the file, and more of them than the directory keeps
+// in memory: it reads the rest from the book.
+TEST_F(BookReading, ALargeDirectoryFindsWhatASmallOneWould) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 3000; ++i) {
+        std::string name = "Dir\\Page" + std::to_string(i % 1100) + ".htm";
+        names.push_back(i % 3 == 0 ? name : i % 3 == 1 ? UpperCase(name) : LowerCase(name));
+    }
+    std::ranges::shuffle(names, std::mt19937(5));
+    const std::string book = BookOf(names);
+
+    // Each spelling is listed under its first record, and found as its last.
+    std::map<std::string, std::pair<std::string, std::size_t>, TextLess> merged;
+    for (std::size_t record = 0; record < names.size(); ++record) {
+        merged.try_emplace(names[record], names[record], 0).first->second.second = record;
+    }
+    tTVRKengine sorted = Open(book);
+    std::vector<DosTime> dates;
+    for (auto header = sorted.ReadFirst(); header; header = sorted.ReadNext()) {
+        dates.push_back(header->FileTime);
+    }
+    std::size_t items = 0;
+    for (auto name = sorted.FirstName(); name; name = sorted.NextName(), ++items) {
+        const auto& [listed, last] = merged.at(*name);
+        ASSERT_EQ(*name, listed);
+        EXPECT_EQ(dates[items], last);
+    }
+    EXPECT_EQ(items, merged.size());
+    for (const auto& [spelling, item] : merged) {
+        const auto& [listed, last] = item;
+        EXPECT_EQ(sorted.FindName(UpperCase(listed)), names[last]);
+        EXPECT_TRUE(sorted.HasEntry(names[last]));
+        EXPECT_EQ(sorted.HasEntry(LowerCase(listed)), LowerCase(listed) == names[last]);
+    }
+
+    tTVRKengine unsorted = Open(book, DirectoryOrder::AsInFile);
+    EXPECT_EQ(EntryNames(unsorted), names);
+    for (std::size_t record = 0; record < names.size(); ++record) {
+        const auto first = std::ranges::find_if(
+            names, [&](const std::string& name) { return SameText(name, names[record]); });
+        EXPECT_EQ(unsorted.FindName(LowerCase(names[record])), *first);
+        EXPECT_TRUE(unsorted.HasEntry(names[record]));
+    }
+    EXPECT_FALSE(unsorted.HasEntry("Dir\\page1.htm"));
+    EXPECT_EQ(unsorted.FindName("Dir\\Page1100.htm"), std::nullopt);
+}
+
+// In memory, a sorted directory keeps where each record lies and a sixteenth of the names; one in
+// the order of the file also keeps the order of the names.
+TEST_F(BookReading, ADirectoryTakesAFewBytesAnEntry) {
+    constexpr std::size_t kEntries = 20000;
+    const std::string book = BookOf(Numbered("pages\\page", kEntries));
+    EXPECT_LT(Open(book).DirectoryBytes(), 10 * kEntries);
+    EXPECT_LT(Open(book, DirectoryOrder::AsInFile).DirectoryBytes(), 14 * kEntries);
+}
+
+TEST_F(BookReading, ADirectoryPastItsBoundListsTheFirstEntriesAndIsNoDamage) {
+    const std::vector<std::string> names = Numbered("", 1000);
+    const std::string path = Folder.Write("in.ebk", BookOf(names));
+    std::vector<std::size_t> counts;
+    for (const std::uint64_t bound : {0, 3000, 30000, 60000}) {
+        SCOPED_TRACE(bound);
+        tTVRKengine engine(path, "", DirectoryOrder::Sorted, nullptr, Files, bound);
+        const std::vector<std::string> listed = EntryNames(engine);
+        counts.push_back(listed.size());
+        EXPECT_EQ(engine.IsCut(), listed.size() < names.size());
+        EXPECT_FALSE(engine.IsDamaged());
+        EXPECT_LE(engine.DirectoryBytes(), bound);
+        EXPECT_EQ(engine.Signature().OwnerName, "Owner");
+        EXPECT_THAT(listed, ElementsAreArray(names.begin(), names.begin() + listed.size()));
+        EXPECT_TRUE(listed.empty() || engine.HasEntry(names[listed.size() - 1]));
+        EXPECT_TRUE(listed.size() == names.size() || !engine.HasEntry(names[listed.size()]));
+    }
+    EXPECT_THAT(counts, ElementsAre(0, testing::Gt(0), testing::Gt(counts[1]), names.size()));
 }
 
 TEST_F(BookReading, TakesWhatOtherWritersMayHaveWritten) {
@@ -152,7 +252,7 @@ TEST_F(BookReading, ABookDamagedAnywhereYieldsWholeFilesOrNone) {
             std::string book = kKnownBook;
             book[at] ^= flip;
             tTVRKengine engine = Open(book);
-            for (const auto* header = engine.ReadFirst(); header; header = engine.ReadNext()) {
+            for (auto header = engine.ReadFirst(); header; header = engine.ReadNext()) {
                 const std::string target = Folder.Path("target");
                 const std::string name = UnpackName(header->Name);
                 if (engine.ExtractEntry(name, target) == EngineStatus::NoEntry || name.empty()) {

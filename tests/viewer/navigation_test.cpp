@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include "engine/name_packer.h"
+#include "engine/record_header.h"
 #include "platform/errors.h"
 #include "viewer/reader_fixture.h"
 
@@ -95,6 +97,41 @@ TEST_F(ViewerNavigation, ADamagedBookOrNoneIsSaidSoOnceAndShowsWhatCouldBeRead) 
     }
     Go(Folder.Write("Whole.ebk", whole));
     EXPECT_EQ(Window.Title, "Index");
+    EXPECT_THAT(User.Errors, IsEmpty());
+}
+
+// The directory takes from the memory of the pages, and only what the pages leave free.
+TEST_F(ViewerNavigation, ABookOfMoreEntriesThanFitIsSaidSoOnceAndShowsThoseThatFit) {
+    const std::string book = MakeBook("Large.ebk", {{"index.htm", Page("Index")}});
+    std::string records;
+    for (int entry = 10000; entry < 15000; ++entry) {
+        tRecordHeader header = NewHeader(RecordKind::Entry);
+        header.Name = PackName("z" + std::to_string(entry) + ".htm").value();
+        records += EncodeHeader(header);
+    }
+    Folder.Write("Large.ebk", Folder.Read("Large.ebk") + records);
+    MemoryBudget& memory = *Reading.Source().Memory();
+    const std::int64_t pages = memory.Free() - 100'000;
+    ASSERT_TRUE(memory.Take(pages));
+
+    Go(book);
+    EXPECT_THAT(User.Errors, ElementsAre(book + " has more entries than the viewer can hold in "
+                                                "memory.\n\nOnly the pages among its first "
+                                                "entries, as many as fit, can be shown."));
+    EXPECT_EQ(Window.Title, "Index");
+    EXPECT_GT(memory.InUse(), pages);
+    Go(book + "!z10000.htm");
+    EXPECT_THAT(Text(), IsEmpty());
+    Go(book + "!z14999.htm");
+    EXPECT_EQ(Text(), "Error!Could not open document \"z14999.htm\".");
+    EXPECT_EQ(User.Errors.size(), 1U);
+    User.Errors.clear();
+
+    Pages.CloseBook();
+    EXPECT_EQ(memory.InUse(), pages);
+    memory.GiveBack(pages);
+    Go(book + "!z14999.htm");
+    EXPECT_THAT(Text(), IsEmpty());
     EXPECT_THAT(User.Errors, IsEmpty());
 }
 
