@@ -104,9 +104,9 @@ public:
             kept = kept && fair;
             std::printf("%-16s %10.0f %10.0f %6.2f%s\n", part.Name, cost, charge, ratio,
                         fair ? "" : "  <- the charge has drifted from the cost");
-            Json += std::string(Json.empty() ? "{" : ",") + '"' + part.Name +
-                    "\":{\"cost\":" + std::to_string(static_cast<std::int64_t>(cost)) +
-                    ",\"charge\":" + std::to_string(static_cast<std::int64_t>(charge)) + '}';
+            Json += std::string(Json.empty() ? "{" : ",") + '"' + part.Name + R"(":{"cost":)" +
+                    std::to_string(static_cast<std::int64_t>(cost)) + R"(,"charge":)" +
+                    std::to_string(static_cast<std::int64_t>(charge)) + '}';
         }
         std::printf("%s}\n", Json.c_str());
         return kept;
