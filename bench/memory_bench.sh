@@ -103,4 +103,48 @@ while read -r name count first; do
     read_book "$name" "$count" "$first"
     report "$name" "$start"
 done <"$scratch/books"
+
+# Lists, text areas, rules and pictures, each charged what it holds. Each row also gives whether the
+# viewer told the reader something in a box; the box says what the end of the page says.
+"$bin/hostile_pictures" "$pages"
+# units COUNT OPENING UNIT: the opening, then the unit that many times over.
+units() {
+    awk -v count="$1" -v opening="$2" -v unit="$3" \
+        'BEGIN { printf "%s", opening; for (i = 0; i < count; i++) printf "%s", unit }'
+}
+units 12000 '<form>' "<textarea>$(repeat 'a\n' 1300)</textarea>\n" >textareas.htm
+units 2300000 '<textarea>' 'a\n' >textarea.htm
+units 11000 '<form>' "<select>$(repeat '<option>a' 300)</select>\n" >lists.htm
+units 7990000 '' '<hr>' >rules.htm
+{ units 6 '' '<img src=vast.png>' && units 10000 '' "<select>$(repeat '<option>a' 300)</select>"; } \
+    >pictures_lists.htm
+echo '<img src=deep.png>' >deep.htm
+mkdir lists_book && cp lists.htm lists_book/index.htm
+"$bin/make_book" lists_book lists.EBK
+
+# told: "a box" if the viewer shows a window beside its own, such as a message box; else "-".
+told() {
+    if [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -gt 1 ]; then
+        echo 'a box'
+    else
+        echo -
+    fi
+}
+
+for page in textareas.htm textarea.htm lists.htm rules.htm pictures_lists.htm deep.htm \
+    lists.EBK; do
+    start=$(now)
+    "$bin/TVXVWR16" "$pages/$page" >/dev/null 2>&1 &
+    pid=$!
+    if [ "${page##*.}" = EBK ]; then
+        await_window 'File Comment'
+        press Return
+    fi
+    end=$(await_settled "$pid")
+    message=$(told)
+    name=${page%.htm}
+    report "${name/.EBK/_book}" "$start" "$end"
+    echo "    told: $message"
+    json="${json%\}},\"told\":\"$message\"}"
+done
 echo "{$json}"

@@ -126,17 +126,20 @@ void DocumentBuilder::AddControl(int level) {
         return;
     }
 
-    const std::int64_t cost = sym == SymSelect     ? ListCost(options)
-                              : sym == SymTextArea ? TextAreaCost(lines)
-                                                   : InputCost(attributes);
-    if (!Memory.Afford(cost)) {
-        return;
-    }
     std::unique_ptr<TFormControlObj> made;
     if (sym == SymSelect) {
+        if (!Memory.Afford(ListCost(options))) {
+            return;
+        }
         made = MakeSelect(recipe, std::move(options));
+    } else if (sym == SymTextArea) {
+        if (!Memory.Afford(TextAreaCost(lines))) {
+            return;
+        }
+        made = MakeTextArea(recipe, lines);
     } else {
-        made = sym == SymTextArea ? MakeTextArea(recipe, lines) : MakeInput(recipe);
+        Memory.Take(InputCost(attributes));
+        made = MakeInput(recipe);
     }
     ++VisibleControls;
     block.InsertFormControl(CurrentForm->AddControl(std::move(made)));

@@ -48,12 +48,14 @@ public:
     }
 
     // For a part that may cost more than all the rest of the page, which is made only when this
-    // is true.
+    // is true. It must leave room for the lines that layout adds to the blocks made so far, or
+    // they could not be shown.
     bool Afford(std::int64_t bytes) {
-        if (LeftOut || !Page.Memory.Take(bytes)) {
+        if (LeftOut || !Page.Memory.Take(bytes + kRoomForLines)) {
             LeaveOutTheRest();
             return false;
         }
+        Page.Memory.GiveBack(kRoomForLines);
         return true;
     }
 
@@ -61,6 +63,9 @@ public:
     void EndPage();
 
 private:
+    // Some forty bytes a line, for a hundred thousand lines.
+    static constexpr std::int64_t kRoomForLines = std::int64_t{4} << 20;
+
     void LeaveOutTheRest() {
         if (!std::exchange(LeftOut, true)) {
             Source.Stop();
