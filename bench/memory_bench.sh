@@ -3,9 +3,9 @@
 # Reads hostile pages and books in the real viewer on a private desktop, one viewer each, and gives
 # the time that each took and the viewer's peak memory (VmHWM). A page's time runs until the viewer
 # has used no processor time for a second; a book's until the last of its pages, reached by a click
-# on each, has arrived. Then it opens books of millions of entries, and says whether the reader was
-# told anything, and takes one viewer through a sequence of heavy pages, reading what it keeps on
-# the light pages between them. With SCREENSHOTS set to a folder, it keeps what each showed there.
+# on each, has arrived. Then it reads pages of heavy form controls, rules and deep pictures, and
+# opens books of millions of entries, saying whether the reader was told anything, and takes one
+# viewer through a sequence of heavy pages, reading what it keeps on the light pages between them. With SCREENSHOTS set to a folder, it keeps what each showed there.
 # The last line of the output is JSON.
 set -euo pipefail
 bin=$(cd "$1" && pwd)/bin
@@ -193,6 +193,55 @@ page_sequence() {
     )]}"
 }
 
+# units COUNT OPENING UNIT: the opening, then the unit that many times over.
+units() {
+    awk -v count="$1" -v opening="$2" -v unit="$3" \
+        'BEGIN { printf "%s", opening; for (i = 0; i < count; i++) printf "%s", unit }'
+}
+
+# told: "a box" if the viewer shows a window beside its own, such as a message box; else "-".
+told() {
+    if [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -gt 1 ]; then
+        echo 'a box'
+    else
+        echo -
+    fi
+}
+
+# Lists, text areas, rules and pictures, each charged what it holds. Each row also gives whether the
+# viewer told the reader something in a box; the box says what the end of the page says.
+heavy_forms() {
+    local list page start end message name
+    list="<select>$(repeat '<option>a' 300)</select>"
+    "$bin/hostile_pictures" "$pages"
+    units 12000 '<form>' "<textarea>$(repeat 'a\n' 1300)</textarea>\n" >textareas.htm
+    units 2300000 '<textarea>' 'a\n' >textarea.htm
+    units 11000 '<form>' "$list\n" >lists.htm
+    units 7990000 '' '<hr>' >rules.htm
+    { units 6 '' '<img src=vast.png>' && units 10000 '' "$list"; } >pictures_lists.htm
+    echo '<img src=deep.png>' >deep.htm
+    mkdir lists_book && cp lists.htm lists_book/index.htm
+    "$bin/make_book" lists_book lists.EBK
+
+    for page in textareas.htm textarea.htm lists.htm rules.htm pictures_lists.htm deep.htm \
+        lists.EBK; do
+        start=$(now)
+        "$bin/TVXVWR16" "$pages/$page" >/dev/null 2>&1 &
+        pid=$!
+        if [ "${page##*.}" = EBK ]; then
+            await_window 'File Comment'
+            press Return
+        fi
+        end=$(await_settled "$pid")
+        message=$(told)
+        name=${page%.htm}
+        report "${name/.EBK/_book}" "$start" "$end"
+        echo "    told: $message"
+        json="${json%\}},\"told\":\"$message\"}"
+    done
+}
+
+heavy_forms
 vast_directories
 page_sequence
 echo "{$json}"

@@ -81,7 +81,13 @@ void Reader::ConnectView(Prompts& user) {
     View.OnBitmapRequest = [this](const auto& sender, const auto& src) {
         return FSource.LoadPicture(sender, src);
     };
-    View.OnError = OneBoxForEachFault(user);
+    // A page of pictures that never fit would say so again each time it is come back to.
+    View.OnError = [this, box = OneBoxForEachFault(user)](const std::string& message) {
+        if (message != html::kPicturesLeftOut ||
+            PicturesToldOf.insert(FPages.CurrentPlace().Url).second) {
+            box(message);
+        }
+    };
 }
 
 void Reader::OpenCommandLine(const std::vector<std::string>& arguments) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
     Navigator FPages;
     LinkHandler Links;
     PageLists FLists;
+    // The pages whose reader has been told that pictures were left out.
+    std::set<std::string> PicturesToldOf;
 };
 
 }  // namespace tovrik::viewer

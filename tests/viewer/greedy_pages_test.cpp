@@ -80,6 +80,56 @@ TEST_F(ViewerGreedyPages, PicturesBeyondTheMemoryAreLeftOutWithAWord) {
     EXPECT_THAT(Text(), testing::HasSubstr("After them"));
     EXPECT_THAT(User.Errors, testing::ElementsAre(std::string(html::kPicturesLeftOut)));
     User.Errors.clear();
+    // Once for the page, not again on each return to it.
+    Go(Folder.Write("b.htm", "<title>Plain</title>"));
+    for (int i = 0; i < 3; ++i) {
+        Pages.GoBack();
+        QApplication::processEvents();
+        ASSERT_EQ(Window.Title, "Vast");
+        Pages.GoForward();
+        QApplication::processEvents();
+    }
+    EXPECT_THAT(User.Errors, testing::IsEmpty());
+}
+
+// A picture of 5700 pixels square, going by its header; its pixels stop after the first.
+std::string VastHeaderOf(QImage::Format format) {
+    QImage one(1, 1, format);
+    one.fill(Qt::red);
+    QBuffer file;
+    one.save(&file, "PNG");
+    std::string png = file.data().toStdString();
+    const auto put = [&png](std::size_t at, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) {
+            png[at + byte] = static_cast<char>(value >> (24 - 8 * byte));
+        }
+    };
+    put(16, 5700);
+    put(20, 5700);
+    // The header's check sum covers its type and its data.
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (std::size_t at = 12; at < 29; ++at) {
+        crc ^= static_cast<unsigned char>(png[at]);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+    }
+    put(29, ~crc);
+    return png;
+}
+
+TEST_F(ViewerGreedyPages, APictureIsJudgedByTheDepthItIsDecodedTo) {
+    Folder.Write("deep.png", VastHeaderOf(QImage::Format_RGBA64));
+    Folder.Write("shallow.png", VastHeaderOf(QImage::Format_ARGB32));
+    // At 8 bytes a pixel the decoder would refuse it: it is left out, and the reader told why.
+    Go(Folder.Write("deep.htm", "<title>Deep</title><img src=deep.png>"));
+    QApplication::processEvents();
+    EXPECT_THAT(User.Errors, testing::ElementsAre(std::string(html::kPicturesLeftOut)));
+    User.Errors.clear();
+    // At 4 it fits, and only its damage keeps it from showing.
+    Go(Folder.Write("shallow.htm", "<title>Shallow</title><img src=shallow.png>"));
+    QApplication::processEvents();
+    EXPECT_THAT(User.Errors, testing::IsEmpty());
 }
 
 TEST_F(ViewerGreedyPages, PicturesOfPagesLeftBehindAreGivenBackAndComeBackWithThem) {

@@ -44,6 +44,14 @@ public:
         return true;
     }
 
+    // Of what it holds.
+    void GiveBack(std::int64_t bytes) {
+        if (Account != nullptr) {
+            Account->GiveBack(bytes);
+        }
+        Bytes -= bytes;
+    }
+
     void GiveBackAll() {
         if (Account != nullptr && Bytes != 0) {
             Account->GiveBack(Bytes);

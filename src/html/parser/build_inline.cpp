@@ -15,11 +15,30 @@ const std::string kControlsLeftOut =
     "This page has more form controls than the viewer makes: those past the first 12,000 were "
     "left out.";
 
-std::int64_t ControlCost(THtmlSymbol sym, const TFormControlObj& control) {
-    if (sym != SymInput) {
-        return PartCost::kListBox;
+std::int64_t ListCost(const std::vector<TOptionObj>& options) {
+    std::int64_t cost = PartCost::kList;
+    for (const TOptionObj& option : options) {
+        const auto characters = static_cast<std::int64_t>(option.Text.size() + option.Value.size());
+        cost += PartCost::kOption + characters * PartCost::kOptionCharacter;
     }
-    return control.BaseLine() ? PartCost::kCheckBox : PartCost::kEditBox;
+    return cost;
+}
+
+std::int64_t TextAreaCost(const std::vector<std::string>& lines) {
+    std::int64_t cost = PartCost::kTextArea;
+    for (const std::string& line : lines) {
+        cost += PartCost::kTextAreaLine +
+                static_cast<std::int64_t>(line.size()) * PartCost::kTextAreaCharacter;
+    }
+    return cost;
+}
+
+std::int64_t InputCost(const TAttributeList& attributes) {
+    const std::string type = LowerCase(attributes.TextOf(SymType));
+    if (type == "checkbox" || type == "radio") {
+        return PartCost::kCheckBox;
+    }
+    return type == "submit" || type == "reset" ? PartCost::kButton : PartCost::kEditBox;
 }
 
 }  // namespace
@@ -109,11 +128,19 @@ void DocumentBuilder::AddControl(int level) {
 
     std::unique_ptr<TFormControlObj> made;
     if (sym == SymSelect) {
+        if (!Memory.Afford(ListCost(options))) {
+            return;
+        }
         made = MakeSelect(recipe, std::move(options));
+    } else if (sym == SymTextArea) {
+        if (!Memory.Afford(TextAreaCost(lines))) {
+            return;
+        }
+        made = MakeTextArea(recipe, lines);
     } else {
-        made = sym == SymTextArea ? MakeTextArea(recipe, lines) : MakeInput(recipe);
+        Memory.Take(InputCost(attributes));
+        made = MakeInput(recipe);
     }
-    Memory.Take(ControlCost(sym, *made));
     ++VisibleControls;
     block.InsertFormControl(CurrentForm->AddControl(std::move(made)));
 }

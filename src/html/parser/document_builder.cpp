@@ -76,7 +76,7 @@ void DocumentBuilder::HandleCommonTag(int level) {
             AddBreak(level);
             break;
         case SymHr:
-            AddBlock(std::make_unique<THorzLine>(Tokens.Attributes()));
+            AddBlock(std::make_unique<THorzLine>(Tokens.Attributes()), PartCost::kRule);
             break;
         case SymPage:
             AddBlock(std::make_unique<TPage>());
@@ -230,9 +230,9 @@ TSection& DocumentBuilder::EnsureBlock(int level) {
     return *CurrentSection;
 }
 
-void DocumentBuilder::AddBlock(std::unique_ptr<TSectionBase> block) {
+void DocumentBuilder::AddBlock(std::unique_ptr<TSectionBase> block, std::int64_t cost) {
     CloseBlock();
-    Memory.Take(PartCost::kSpace);
+    Memory.Take(cost);
     CurrentCell->AddSection(std::move(block));
 }
 

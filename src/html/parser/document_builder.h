@@ -44,7 +44,7 @@ private:
     void OpenBlock(int level, Alignment align);
     void NewPreLine(int level);
     TSection& EnsureBlock(int level);
-    void AddBlock(std::unique_ptr<TSectionBase> block);
+    void AddBlock(std::unique_ptr<TSectionBase> block, std::int64_t cost = PartCost::kSpace);
     void AppendText(TSection& block, std::string_view text);
 
     // build_inline.cpp: what goes on inside a block.

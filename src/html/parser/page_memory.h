@@ -1,24 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "html/document/page_content.h"
 #include "html/parser/source_reader.h"
 
 namespace tovrik::html {
 
-// What the parts of a page hold in memory once it is laid out, heap included, as measured on long
-// pages of each. A block's cost includes its first line and run.
+// What the parts of a page hold in memory once it is shown, heap and widgets included, as measured
+// on long pages of each. A block's cost includes its first line and run.
 namespace PartCost {
 constexpr std::int64_t kTextBlock = 360;
-constexpr std::int64_t kSpace = 80;  // a paragraph or heading space, a rule, a page break
-constexpr std::int64_t kFontRun = 40;
+constexpr std::int64_t kSpace = 80;  // a paragraph or heading space, a page break, a table's row
+constexpr std::int64_t kRule = 150;
+constexpr std::int64_t kFontRun = 16;
 constexpr std::int64_t kImage = 350;
 constexpr std::int64_t kHiddenField = 110;
-// With their widgets: a check box or radio button, an edit box or button, a list or text area.
-constexpr std::int64_t kCheckBox = 1400;
+// With their widgets.
+constexpr std::int64_t kCheckBox = 2050;  // or a radio button
 constexpr std::int64_t kEditBox = 5200;
-constexpr std::int64_t kListBox = 28000;
+constexpr std::int64_t kButton = 2700;
+// Lists and text areas add what they hold: their text twice over, once in the page and once in the
+// widget, and each of their options or lines an item or a block of the widget's own.
+constexpr std::int64_t kList = 28000;
+constexpr std::int64_t kOption = 360;
+constexpr std::int64_t kOptionCharacter = 3;
+constexpr std::int64_t kTextArea = 30000;
+constexpr std::int64_t kTextAreaLine = 530;
+constexpr std::int64_t kTextAreaCharacter = 7;
 constexpr std::int64_t kTable = 420;
 constexpr std::int64_t kCell = 160;
 }  // namespace PartCost
@@ -32,16 +42,36 @@ public:
 
     // What the bytes were asked for is made all the same, as the last part of the page.
     void Take(std::int64_t bytes) {
-        if (!Page.Memory.Take(bytes) && !LeftOut) {
-            LeftOut = true;
-            Source.Stop();
+        if (!Page.Memory.Take(bytes)) {
+            LeaveOutTheRest();
         }
+    }
+
+    // For a part that may cost more than all the rest of the page, which is made only when this
+    // is true. It must leave room for the lines that layout adds to the blocks made so far, or
+    // they could not be shown.
+    bool Afford(std::int64_t bytes) {
+        if (LeftOut || !Page.Memory.Take(bytes + kRoomForLines)) {
+            LeaveOutTheRest();
+            return false;
+        }
+        Page.Memory.GiveBack(kRoomForLines);
+        return true;
     }
 
     // Adds the line, if anything was left out, and reports why.
     void EndPage();
 
 private:
+    // Some forty bytes a line, for a hundred thousand lines.
+    static constexpr std::int64_t kRoomForLines = std::int64_t{4} << 20;
+
+    void LeaveOutTheRest() {
+        if (!std::exchange(LeftOut, true)) {
+            Source.Stop();
+        }
+    }
+
     PageContent& Page;
     SourceReader& Source;
     bool LeftOut = false;

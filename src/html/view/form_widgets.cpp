@@ -1,6 +1,7 @@
 #include "html/view/form_widgets.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <QCheckBox>
@@ -195,6 +196,112 @@ public:
     }
 };
 
+// A list or a text area costs a widget that takes long to make, and a page may hold thousands of
+// them: each is made when it first comes into sight, from what was set before, and kept. Until
+// then it has the extent that its widget will have.
+template <typename Interface, typename Made>
+class InSight : public Interface {
+public:
+    using Maker = std::function<std::unique_ptr<Made>()>;
+    using Sizer = std::function<Size(Size room)>;
+
+    // The first of a page may come with its widget.
+    InSight(Maker make, Sizer extentOf, std::unique_ptr<Made> made = nullptr)
+        : Shown(std::move(made)), Make(std::move(make)), ExtentOf(std::move(extentOf)) {}
+
+    void Resize(Size size) override {
+        Room = size;
+        if (Shown) {
+            Shown->Resize(size);
+        }
+    }
+
+    Size Extent() const override { return Shown ? Shown->Extent() : ExtentOf(Room); }
+
+    void ShowAt(Point corner) override {
+        if (!Shown) {
+            Shown = Make();
+            Shown->Resize(Room);
+            Restore(*Shown);
+        }
+        Shown->ShowAt(corner);
+    }
+
+    void Hide() override {
+        if (Shown) {
+            Shown->Hide();
+        }
+    }
+
+protected:
+    // Gives the new widget what was set while there was none.
+    virtual void Restore(Made& made) = 0;
+
+    std::unique_ptr<Made> Shown;
+
+private:
+    Maker Make;
+    Sizer ExtentOf;
+    Size Room;
+};
+
+class TextAreaInSight final : public InSight<TextWidget, TextArea> {
+public:
+    using InSight::InSight;
+
+    std::string Text() const override { return Shown ? Shown->Text() : Pending; }
+
+    void SetText(const std::string& text) override {
+        if (Shown) {
+            Shown->SetText(text);
+        } else {
+            Pending = text;
+        }
+    }
+
+private:
+    void Restore(TextArea& made) override { made.SetText(std::exchange(Pending, {})); }
+
+    std::string Pending;
+};
+
+class ChoiceInSight final : public InSight<ChoiceWidget, ChoiceWidget> {
+public:
+    using InSight::InSight;
+
+    void SetItems(const std::vector<std::string>& items,
+                  const std::vector<int>& selected) override {
+        if (Shown) {
+            Shown->SetItems(items, selected);
+        } else {
+            Items = items;
+            Chosen = selected;
+        }
+    }
+
+    std::vector<int> Selection() const override { return Shown ? Shown->Selection() : Chosen; }
+
+private:
+    void Restore(ChoiceWidget& made) override {
+        made.SetItems(std::exchange(Items, {}), std::exchange(Chosen, {}));
+    }
+
+    std::vector<std::string> Items;
+    std::vector<int> Chosen;
+};
+
+// What a widget adds to the room it is given.
+Size TrimOf(ControlWidget& widget) {
+    constexpr Size kRoom{100, 100};
+    widget.Resize(kRoom);
+    const Size extent = widget.Extent();
+    return {extent.Width - kRoom.Width, extent.Height - kRoom.Height};
+}
+
+InSight<ChoiceWidget, ChoiceWidget>::Sizer Trimmed(Size trim) {
+    return [trim](Size room) { return Size{room.Width + trim.Width, room.Height + trim.Height}; };
+}
+
 }  // namespace
 
 template <typename Widget>
@@ -234,13 +341,21 @@ std::unique_ptr<TextWidget> FormWidgets::MakeEdit(const Typeface& face, Echo ech
 }
 
 std::unique_ptr<TextWidget> FormWidgets::MakeTextArea(const Typeface& face) {
-    auto& area = Create<QPlainTextEdit>(face);
-    area.setLineWrapMode(QPlainTextEdit::NoWrap);
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area.setTabChangesFocus(true);
-    area.document()->setDocumentMargin(1);
-    return std::make_unique<TextArea>(area);
+    const auto make = [this, &face] {
+        auto& area = Create<QPlainTextEdit>(face);
+        area.setLineWrapMode(QPlainTextEdit::NoWrap);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area.setTabChangesFocus(true);
+        area.document()->setDocumentMargin(1);
+        return std::make_unique<TextArea>(area);
+    };
+    // The first is made at once, to measure what the widget adds to its room.
+    std::unique_ptr<TextArea> first = TextAreaTrim ? nullptr : make();
+    if (first) {
+        TextAreaTrim = TrimOf(*first);
+    }
+    return std::make_unique<TextAreaInSight>(make, Trimmed(*TextAreaTrim), std::move(first));
 }
 
 std::unique_ptr<ControlWidget> FormWidgets::MakeButton(const Typeface& face,
@@ -264,18 +379,33 @@ std::unique_ptr<ToggleWidget> FormWidgets::MakeRadioButton(Callback onClick) {
 }
 
 std::unique_ptr<ChoiceWidget> FormWidgets::MakeChoice(const Typeface& face, ChoiceKind kind) {
+    const int height = face.TextHeight + kDropDownPadding;
     if (kind == ChoiceKind::DropDown) {
-        auto& box = Create<SteadyComboBox>(face);
-        box.resize(box.width(), face.TextHeight + kDropDownPadding);
-        return std::make_unique<DropDown>(box);
+        return std::make_unique<ChoiceInSight>(
+            [this, &face, height]() -> std::unique_ptr<ChoiceWidget> {
+                auto& box = Create<SteadyComboBox>(face);
+                box.resize(box.width(), height);
+                return std::make_unique<DropDown>(box);
+            },
+            // A drop-down list keeps its own height.
+            [height](Size room) {
+                return Size{room.Width, height};
+            });
     }
-    auto& list = Create<QListWidget>(face);
-    list.setSelectionMode(kind == ChoiceKind::MultipleList ? QListWidget::ExtendedSelection
-                                                           : QListWidget::SingleSelection);
-    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setUniformItemSizes(true);
-    list.setItemDelegate(new FixedRows(face.TextHeight, &list));
-    return std::make_unique<ListBox>(list);
+    const auto make = [this, &face, kind]() -> std::unique_ptr<ChoiceWidget> {
+        auto& list = Create<QListWidget>(face);
+        list.setSelectionMode(kind == ChoiceKind::MultipleList ? QListWidget::ExtendedSelection
+                                                               : QListWidget::SingleSelection);
+        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.setUniformItemSizes(true);
+        list.setItemDelegate(new FixedRows(face.TextHeight, &list));
+        return std::make_unique<ListBox>(list);
+    };
+    std::unique_ptr<ChoiceWidget> first = ListBoxTrim ? nullptr : make();
+    if (first) {
+        ListBoxTrim = TrimOf(*first);
+    }
+    return std::make_unique<ChoiceInSight>(make, Trimmed(*ListBoxTrim), std::move(first));
 }
 
 }  // namespace tovrik::html

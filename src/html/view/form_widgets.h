@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QStyle>
@@ -33,6 +34,9 @@ private:
 
     QWidget& Panel;
     QStyle* Style = nullptr;  // the panel's child, from the first control on
+    // What the frame and scroll bars of each add to the room for its text, measured once.
+    std::optional<Size> TextAreaTrim;
+    std::optional<Size> ListBoxTrim;
 };
 
 }  // namespace tovrik::html

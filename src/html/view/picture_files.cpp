@@ -16,8 +16,10 @@
 namespace tovrik::html {
 namespace {
 
-// 128 MiB when decoded, which is also the most that Qt's readers allocate.
+// 128 MiB at 32 bits a pixel, which is also the most that Qt's readers allocate for a picture at
+// the depth they decode it to: 64 bits a pixel for one of 16-bit channels.
 constexpr std::int64_t kMaxPixels = std::int64_t{32} << 20;
+constexpr std::int64_t kMaxDecodedBytes = kMaxPixels * 4;
 
 // Qt's name of the format; empty for an extension that has no reader.
 QByteArray ReaderFor(const std::string& path) {
@@ -30,10 +32,19 @@ QByteArray ReaderFor(const std::string& path) {
     return {};
 }
 
-bool CanDecode(QSize size) {
-    return !size.isEmpty() && size.width() <= kMaxAttributePixels &&
-           size.height() <= kMaxAttributePixels &&
-           std::int64_t{size.width()} * size.height() <= kMaxPixels;
+// What the decoder makes before the picture is brought to the depth that is painted.
+std::int64_t DecodedBytes(const QImageReader& reader) {
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    const QSize size = reader.size();
+    return (std::int64_t{size.width()} * (bits > 0 ? bits : 32) + 31) / 32 * 4 * size.height();
+}
+
+// Within the bounds of the viewer and of the decoder.
+bool Fits(const QImageReader& reader) {
+    const QSize size = reader.size();
+    return size.width() <= kMaxAttributePixels && size.height() <= kMaxAttributePixels &&
+           std::int64_t{size.width()} * size.height() <= kMaxPixels &&
+           DecodedBytes(reader) <= kMaxDecodedBytes;
 }
 
 // By the bytes of the path, which a QString could not hold unless they are UTF-8.
@@ -67,11 +78,14 @@ LoadedPicture Decode(const std::string& path, const MemoryAccountPtr& account) {
     }
     QImageReader reader(file.get(), format);
     reader.setAutoDetectImageFormat(false);
-    if (!CanDecode(reader.size())) {
+    if (reader.size().isEmpty()) {
         return {};
     }
+    // While it is brought to the painted depth, the decoded picture is held beside it.
     MemoryCharge charge(account);
-    if (!charge.Take(QtPicture::CostOf(reader.size()))) {
+    MemoryCharge decoding(account);
+    if (!Fits(reader) || !charge.Take(QtPicture::CostOf(reader.size())) ||
+        !decoding.Take(DecodedBytes(reader))) {
         return {.LeftOut = true};
     }
     QImage image = reader.read();

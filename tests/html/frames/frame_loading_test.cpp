@@ -169,7 +169,7 @@ TEST_F(FrameLoading, FramesStayEmptyOnceTheOthersWeighTooMuch) {
     EXPECT_EQ(Viewers().size(), 3U) << "frame documents count too";
     EXPECT_TRUE(toldOnce());
 
-    Folder.Write("heavy.htm", Repeated("<textarea></textarea>", 2000));
+    Folder.Write("heavy.htm", Repeated("<input type=checkbox>", 10000));
     Open(frames);
     EXPECT_THAT(Viewers().size(), testing::AllOf(testing::Gt(1U), testing::Lt(5U)));
     EXPECT_TRUE(toldOnce());

@@ -248,5 +248,34 @@ TEST(PageMemory, LinesPastTheFirstOfABlockArePaidForAtLayout) {
     EXPECT_TRUE(narrow.Paint(1 << 30).Text().ends_with("end"));
 }
 
+TEST(PageMemory, ListsAndTextAreasPayForWhatTheyHold) {
+    const std::string empty[] = {"<textarea></textarea>", "<select><option>o</select>"};
+    const std::string full[] = {"<textarea>" + Repeat("a line\n", 300) + "</textarea>",
+                                "<select>" + Repeat("<option>an option", 300) + "</select>"};
+    for (int kind = 0; kind < 2; ++kind) {
+        const auto account = std::make_shared<BoundedAccount>(8'000'000);
+        const TestPage light(Repeat(empty[kind], 40) + "end", 600, account);
+        EXPECT_TRUE(light.Paint(1 << 30).Text().ends_with("end")) << kind;
+
+        const TestPage heavy(Repeat(full[kind], 40) + "end", 600, account);
+        EXPECT_TRUE(heavy.Paint(1 << 30).Text().ends_with(kMemoryLine)) << kind;
+        EXPECT_LE(account->Peak, account->Bound);
+    }
+    // One that would pass the bound alone is left out, not made as the last part.
+    const auto account = std::make_shared<BoundedAccount>(8'000'000);
+    const TestPage vast("before<textarea>" + Repeat("line\n", 20'000) + "</textarea>", 600,
+                        account);
+    EXPECT_EQ(vast.Paint(1 << 30).Text(), "before" + kMemoryLine);
+    EXPECT_EQ(vast.Errors, std::vector{kMemoryLine});
+    EXPECT_LE(account->Peak, account->Bound);
+
+    // Those that fit leave room for the lines they take, each its own in a narrow page.
+    const auto narrow = std::make_shared<BoundedAccount>(20'000'000);
+    const TestPage lists(Repeat(empty[1], 2'000), 1, narrow);
+    EXPECT_EQ(lists.Errors, std::vector{kMemoryLine});
+    EXPECT_TRUE(lists.Paint(1 << 30).Text().ends_with(kMemoryLine));
+    EXPECT_GT(narrow->Held, 15'000'000);
+}
+
 }  // namespace
 }  // namespace tovrik::html

@@ -158,5 +158,42 @@ TEST_F(PageViewForms, TenThousandCheckBoxesLeaveTheirHiddenFieldsAndTheButtonAft
     EXPECT_EQ(sent.back(), "s=Send");
 }
 
+TEST_F(PageViewForms, ListsAndTextAreasGetTheirWidgetsAsTheyComeIntoSight) {
+    std::string page = "<form><input type=submit>";
+    for (int i = 0; i < 3'000; ++i) {
+        const std::string number = std::to_string(i);
+        page += "<p><textarea name=t" + number + ">text " + number + "</textarea><select name=s" +
+                number + " size=2><option>a<option selected>b" + number + "</select>\n";
+    }
+    View->LoadFromBuffer(page + "</form>");
+    const auto made = [this] {
+        return Panel().findChildren<QPlainTextEdit*>(Qt::FindDirectChildrenOnly).size() +
+               Panel().findChildren<QListWidget*>(Qt::FindDirectChildrenOnly).size();
+    };
+    const qsizetype inSight = made();
+    EXPECT_GT(inSight, 2);
+    EXPECT_LT(inSight, 100);
+    // The first of each kind, in sight or not, keeps its place when it is made.
+    const QRect first = Control<QPlainTextEdit>().geometry();
+
+    View->SetScrollPos(std::numeric_limits<int>::max());
+    EXPECT_GT(made(), inSight);
+    EXPECT_LT(made(), 200);
+    const auto& last = *Panel().findChildren<QPlainTextEdit*>(Qt::FindDirectChildrenOnly).back();
+    EXPECT_TRUE(last.isVisible());
+    EXPECT_EQ(last.toPlainText(), "text 2999");
+    EXPECT_EQ(last.size(), first.size());
+    const auto& list = *Panel().findChildren<QListWidget*>(Qt::FindDirectChildrenOnly).back();
+    EXPECT_EQ(list.currentItem()->text(), "b2999");
+
+    // Those never seen still give what the page set.
+    View->SetScrollPos(0);
+    const std::vector<std::string> sent = Submit();
+    ASSERT_EQ(sent.size(), 6'000U);
+    EXPECT_EQ(sent[2'000], "t1000=text 1000");
+    EXPECT_EQ(sent[2'001], "s1000=b1000");
+    EXPECT_EQ(sent.back(), "s2999=b2999");
+}
+
 }  // namespace
 }  // namespace tovrik::html
