@@ -5,8 +5,9 @@
 # has used no processor time for a second; a book's until the last of its pages, reached by a click
 # on each, has arrived. Then it reads pages of heavy form controls, rules and deep pictures, and
 # opens books of millions of entries, saying whether the reader was told anything, and takes one
-# viewer through a sequence of heavy pages, reading what it keeps on the light pages between them. With SCREENSHOTS set to a folder, it keeps what each showed there.
-# The last line of the output is JSON.
+# viewer through a sequence of heavy pages, reading what it keeps on the light pages between them.
+# With SCREENSHOTS set to a folder, it keeps what each showed there. The last line of the output is
+# JSON.
 set -euo pipefail
 bin=$(cd "$1" && pwd)/bin
 source "$(dirname "$0")/../tests/system/desktop.sh"
@@ -217,14 +218,17 @@ heavy_forms() {
     units 12000 '<form>' "<textarea>$(repeat 'a\n' 1300)</textarea>\n" >textareas.htm
     units 2300000 '<textarea>' 'a\n' >textarea.htm
     units 11000 '<form>' "$list\n" >lists.htm
+    # The most controls that a page makes, each as light as it comes.
+    units 12000 '<form>' '<textarea>a</textarea>' >light_textareas.htm
+    units 12000 '<form>' '<select><option>a</select>' >light_lists.htm
     units 7990000 '' '<hr>' >rules.htm
     { units 6 '' '<img src=vast.png>' && units 10000 '' "$list"; } >pictures_lists.htm
     echo '<img src=deep.png>' >deep.htm
     mkdir lists_book && cp lists.htm lists_book/index.htm
     "$bin/make_book" lists_book lists.EBK
 
-    for page in textareas.htm textarea.htm lists.htm rules.htm pictures_lists.htm deep.htm \
-        lists.EBK; do
+    for page in textareas.htm textarea.htm lists.htm light_textareas.htm light_lists.htm rules.htm \
+        pictures_lists.htm deep.htm lists.EBK; do
         start=$(now)
         "$bin/TVXVWR16" "$pages/$page" >/dev/null 2>&1 &
         pid=$!
