@@ -22,6 +22,13 @@ namespace tovrik::html {
 namespace {
 
 constexpr int kDropDownPadding = 8;
+// The dynamic property that holds a control's place on the page.
+constexpr char kPlaceOnPage[] = "placeOnPage";
+
+// Of a control of `panel`; -1 for any other widget.
+int PlaceOnPage(const QWidget& widget, const QWidget& panel) {
+    return widget.parentWidget() == &panel ? widget.property(kPlaceOnPage).toInt() : -1;
+}
 
 QStringList ToQStrings(const std::vector<std::string>& items) {
     QStringList strings;
@@ -305,7 +312,7 @@ InSight<ChoiceWidget, ChoiceWidget>::Sizer Trimmed(Size trim) {
 }  // namespace
 
 template <typename Widget>
-Widget& FormWidgets::Create() {
+Widget& FormWidgets::Create(int place) {
     if (Style == nullptr) {
         Style = MakeClassicStyle().release();
         Style->setParent(&Panel);
@@ -313,6 +320,7 @@ Widget& FormWidgets::Create() {
     }
     auto* widget = new Widget(&Panel);
     widget->hide();
+    widget->setProperty(kPlaceOnPage, place);
     widget->setStyle(Style);
     for (QScrollBar* bar : widget->template findChildren<QScrollBar*>()) {
         bar->setStyle(Style);
@@ -324,15 +332,38 @@ Widget& FormWidgets::Create() {
 }
 
 template <typename Widget>
-Widget& FormWidgets::Create(const Typeface& face) {
-    auto& widget = Create<Widget>();
+Widget& FormWidgets::Create(const Typeface& face, int place) {
+    auto& widget = Create<Widget>(place);
     widget.setFont(static_cast<const QtTypeface&>(face).WidgetFont);
     return widget;
 }
 
+// A new widget comes last in the focus chain, and the controls of the panel keep their page order
+// in it: the one before this widget is the nearest control before it with a lower place, and
+// failing that it goes before the first control of the panel.
+void FormWidgets::KeepPageOrder(QWidget& widget) const {
+    const int place = PlaceOnPage(widget, Panel);
+    QWidget* first = nullptr;
+    for (QWidget* other = widget.previousInFocusChain(); other != &widget;
+         other = other->previousInFocusChain()) {
+        const int otherPlace = PlaceOnPage(*other, Panel);
+        if (otherPlace < 0) {
+            continue;
+        }
+        if (otherPlace < place) {
+            QWidget::setTabOrder(other, &widget);
+            return;
+        }
+        first = other;
+    }
+    if (first != nullptr && first->previousInFocusChain() != &widget) {
+        QWidget::setTabOrder(first->previousInFocusChain(), &widget);
+    }
+}
+
 std::unique_ptr<TextWidget> FormWidgets::MakeEdit(const Typeface& face, Echo echo, int maxLength,
                                                   Callback onEnter) {
-    auto& edit = Create<QLineEdit>(face);
+    auto& edit = Create<QLineEdit>(face, NextPlace++);
     edit.setEchoMode(echo == Echo::Password ? QLineEdit::Password : QLineEdit::Normal);
     QObject::connect(&edit, &QLineEdit::returnPressed, std::move(onEnter));
     auto control = std::make_unique<Edit>(edit, maxLength);
@@ -341,8 +372,9 @@ std::unique_ptr<TextWidget> FormWidgets::MakeEdit(const Typeface& face, Echo ech
 }
 
 std::unique_ptr<TextWidget> FormWidgets::MakeTextArea(const Typeface& face) {
-    const auto make = [this, &face] {
-        auto& area = Create<QPlainTextEdit>(face);
+    const auto make = [this, &face, place = NextPlace++] {
+        auto& area = Create<QPlainTextEdit>(face, place);
+        KeepPageOrder(area);
         area.setLineWrapMode(QPlainTextEdit::NoWrap);
         area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -361,7 +393,7 @@ std::unique_ptr<TextWidget> FormWidgets::MakeTextArea(const Typeface& face) {
 std::unique_ptr<ControlWidget> FormWidgets::MakeButton(const Typeface& face,
                                                        const std::string& caption,
                                                        Callback onClick) {
-    auto& button = Create<QPushButton>(face);
+    auto& button = Create<QPushButton>(face, NextPlace++);
     button.setText(QString::fromStdString(caption).replace('&', "&&"));
     button.setAutoDefault(false);
     QObject::connect(&button, &QPushButton::clicked, std::move(onClick));
@@ -369,11 +401,11 @@ std::unique_ptr<ControlWidget> FormWidgets::MakeButton(const Typeface& face,
 }
 
 std::unique_ptr<ToggleWidget> FormWidgets::MakeCheckBox() {
-    return std::make_unique<Toggle>(Create<QCheckBox>());
+    return std::make_unique<Toggle>(Create<QCheckBox>(NextPlace++));
 }
 
 std::unique_ptr<ToggleWidget> FormWidgets::MakeRadioButton(Callback onClick) {
-    auto& button = Create<LoneRadioButton>();
+    auto& button = Create<LoneRadioButton>(NextPlace++);
     QObject::connect(&button, &QRadioButton::clicked, std::move(onClick));
     return std::make_unique<Toggle>(button);
 }
@@ -382,8 +414,9 @@ std::unique_ptr<ChoiceWidget> FormWidgets::MakeChoice(const Typeface& face, Choi
     const int height = face.TextHeight + kDropDownPadding;
     if (kind == ChoiceKind::DropDown) {
         return std::make_unique<ChoiceInSight>(
-            [this, &face, height]() -> std::unique_ptr<ChoiceWidget> {
-                auto& box = Create<SteadyComboBox>(face);
+            [this, &face, height, place = NextPlace++]() -> std::unique_ptr<ChoiceWidget> {
+                auto& box = Create<SteadyComboBox>(face, place);
+                KeepPageOrder(box);
                 box.resize(box.width(), height);
                 return std::make_unique<DropDown>(box);
             },
@@ -392,8 +425,9 @@ std::unique_ptr<ChoiceWidget> FormWidgets::MakeChoice(const Typeface& face, Choi
                 return Size{room.Width, height};
             });
     }
-    const auto make = [this, &face, kind]() -> std::unique_ptr<ChoiceWidget> {
-        auto& list = Create<QListWidget>(face);
+    const auto make = [this, &face, kind, place = NextPlace++]() -> std::unique_ptr<ChoiceWidget> {
+        auto& list = Create<QListWidget>(face, place);
+        KeepPageOrder(list);
         list.setSelectionMode(kind == ChoiceKind::MultipleList ? QListWidget::ExtendedSelection
                                                                : QListWidget::SingleSelection);
         list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -27,13 +27,17 @@ public:
     std::unique_ptr<ChoiceWidget> MakeChoice(const Typeface& face, ChoiceKind kind) override;
 
 private:
+    // A control's place on the page counts from the first control that the panel was given.
     template <typename Widget>
-    Widget& Create();
+    Widget& Create(int place);
     template <typename Widget>
-    Widget& Create(const Typeface& face);
+    Widget& Create(const Typeface& face, int place);
+    // Puts a widget made after those that follow it on the page before them for Tab.
+    void KeepPageOrder(QWidget& widget) const;
 
     QWidget& Panel;
     QStyle* Style = nullptr;  // the panel's child, from the first control on
+    int NextPlace = 0;
     // What the frame and scroll bars of each add to the room for its text, measured once.
     std::optional<Size> TextAreaTrim;
     std::optional<Size> ListBoxTrim;

@@ -195,5 +195,43 @@ TEST_F(PageViewForms, ListsAndTextAreasGetTheirWidgetsAsTheyComeIntoSight) {
     EXPECT_EQ(sent.back(), "s2999=b2999");
 }
 
+// Lists and text areas are made after the edit boxes around them, as they come into sight: the third
+// group here before the second.
+TEST_F(PageViewForms, TabKeepsTheOrderOfThePageWhenWidgetsAreMadeLate) {
+    const std::string group =
+        "<p><input name=e><textarea name=t></textarea><select name=s size=2><option>o</select>"
+        "<input name=f>";
+    View->LoadFromBuffer("<form>" + group + "</form>");
+    View->LoadFromBuffer("<form>" + group + NumberedPage(100) + "<a name=middle></a>" + group +
+                         NumberedPage(100) + group + "</form>");
+    RunEvents();
+    View->SetScrollPos(std::numeric_limits<int>::max());
+    ASSERT_TRUE(View->PositionTo("middle"));
+    const auto areas = Panel().findChildren<QPlainTextEdit*>(Qt::FindDirectChildrenOnly);
+    const auto lists = Panel().findChildren<QListWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(areas.size(), 3);
+    ASSERT_EQ(lists.size(), 3);
+
+    const auto tabFrom = [](QWidget& from) {
+        from.setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    // In the order they were made.
+    const std::vector<std::pair<int, int>> order = {{0, 0}, {1, 2}, {2, 1}};
+    for (const auto& [made, onPage] : order) {
+        if (onPage == 1) {
+            View->PositionTo("middle");
+        } else {
+            View->SetScrollPos(onPage == 0 ? 0 : std::numeric_limits<int>::max());
+        }
+        QWidget& area = *areas.at(made);
+        QWidget* const next = tabFrom(Control<QLineEdit>(2 * onPage));
+        EXPECT_TRUE(next == &area || next->parentWidget() == &area) << onPage;
+        EXPECT_EQ(tabFrom(area), lists.at(made)) << onPage;
+        EXPECT_EQ(tabFrom(*lists.at(made)), &Control<QLineEdit>(2 * onPage + 1)) << onPage;
+    }
+}
+
 }  // namespace
 }  // namespace tovrik::html
