@@ -158,10 +158,13 @@ vast_directories() {
     done <"$scratch/vast_books"
 }
 
-# Seven heavy pages, each with a light one after it, on which the viewer's resident memory is read.
+# Eight heavy pages, each with a light one after it, on which the viewer's resident memory is read.
+# The page of lists is the one that heavy_forms made.
 page_sequence() {
-    local heavy=(cells.htm pictures.htm text.txt hidden.htm breaks.htm cells.htm pictures.htm)
-    local titles=(cells pictures "$box_title" hidden breaks cells pictures) light=() i start
+    local heavy=(cells.htm pictures.htm text.txt lists.htm hidden.htm breaks.htm cells.htm
+        pictures.htm)
+    local titles=(cells pictures "$box_title" "$box_title" hidden breaks cells pictures)
+    local light=() i start
     {
         echo '<title>cells</title><table border=1>'
         lines "<tr>$(repeat '<td>cell' 10)" 100000

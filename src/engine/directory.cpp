@@ -38,6 +38,11 @@ bool NameBefore(std::string_view a, std::string_view b) {
 }  // namespace
 
 DirectoryDraft::DirectoryDraft(std::uint64_t bound, std::uint64_t bookSize) : Bound(bound) {
+    // Without a bound, room for a book of gigabytes could be more than the machine lends: the
+    // entries grow as they come.
+    if (bound == kUnboundedDirectory) {
+        return;
+    }
     // A packed byte unpacks to two letters at most.
     const std::uint64_t nameBytes = std::min({bound, 2 * bookSize, kMaxNameBytes});
     const std::uint64_t entries = std::min(bound / CostOf(1, 0), bookSize / kMinHeaderSize + 1);

@@ -39,8 +39,8 @@ constexpr std::uint64_t kUnboundedDirectory = std::numeric_limits<std::uint64_t>
 class DirectoryDraft {
 public:
     DirectoryDraft() = default;
-    // It sets aside room for as many entries as a book of that size can hold: what it does not
-    // fill costs nothing, and what it fills is never copied.
+    // Under a bound, it sets aside room for as many entries as a book of that size can hold and the
+    // bound lets in: what it does not fill costs nothing, and what it fills is never copied.
     DirectoryDraft(std::uint64_t bound, std::uint64_t bookSize);
 
     // False, and nothing added, when the entry does not fit.
