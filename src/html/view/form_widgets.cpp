@@ -383,11 +383,12 @@ std::unique_ptr<TextWidget> FormWidgets::MakeTextArea(const Typeface& face) {
         return std::make_unique<TextArea>(area);
     };
     // The first is made at once, to measure what the widget adds to its room.
-    std::unique_ptr<TextArea> first = TextAreaTrim ? nullptr : make();
-    if (first) {
+    if (!TextAreaTrim) {
+        std::unique_ptr<TextArea> first = make();
         TextAreaTrim = TrimOf(*first);
+        return std::make_unique<TextAreaInSight>(make, Trimmed(*TextAreaTrim), std::move(first));
     }
-    return std::make_unique<TextAreaInSight>(make, Trimmed(*TextAreaTrim), std::move(first));
+    return std::make_unique<TextAreaInSight>(make, Trimmed(*TextAreaTrim));
 }
 
 std::unique_ptr<ControlWidget> FormWidgets::MakeButton(const Typeface& face,
@@ -435,11 +436,12 @@ std::unique_ptr<ChoiceWidget> FormWidgets::MakeChoice(const Typeface& face, Choi
         list.setItemDelegate(new FixedRows(face.TextHeight, &list));
         return std::make_unique<ListBox>(list);
     };
-    std::unique_ptr<ChoiceWidget> first = ListBoxTrim ? nullptr : make();
-    if (first) {
+    if (!ListBoxTrim) {
+        std::unique_ptr<ChoiceWidget> first = make();
         ListBoxTrim = TrimOf(*first);
+        return std::make_unique<ChoiceInSight>(make, Trimmed(*ListBoxTrim), std::move(first));
     }
-    return std::make_unique<ChoiceInSight>(make, Trimmed(*ListBoxTrim), std::move(first));
+    return std::make_unique<ChoiceInSight>(make, Trimmed(*ListBoxTrim));
 }
 
 }  // namespace tovrik::html

@@ -195,8 +195,8 @@ TEST_F(PageViewForms, ListsAndTextAreasGetTheirWidgetsAsTheyComeIntoSight) {
     EXPECT_EQ(sent.back(), "s2999=b2999");
 }
 
-// Lists and text areas are made after the edit boxes around them, as they come into sight: the third
-// group here before the second.
+// Lists and text areas are made after the edit boxes around them, as they come into sight: the
+// third group here before the second.
 TEST_F(PageViewForms, TabKeepsTheOrderOfThePageWhenWidgetsAreMadeLate) {
     const std::string group =
         "<p><input name=e><textarea name=t></textarea><select name=s size=2><option>o</select>"
