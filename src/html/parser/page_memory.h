@@ -18,9 +18,9 @@ constexpr std::int64_t kFontRun = 16;
 constexpr std::int64_t kImage = 350;
 constexpr std::int64_t kHiddenField = 110;
 // With their widgets.
-constexpr std::int64_t kCheckBox = 2050;  // or a radio button
-constexpr std::int64_t kEditBox = 5200;
-constexpr std::int64_t kButton = 2700;
+constexpr std::int64_t kCheckBox = 2400;  // or a radio button
+constexpr std::int64_t kEditBox = 5600;
+constexpr std::int64_t kButton = 3050;
 // Lists and text areas add what they hold: their text twice over, once in the page and once in the
 // widget, and each of their options or lines an item or a block of the widget's own.
 constexpr std::int64_t kList = 28000;
