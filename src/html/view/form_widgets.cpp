@@ -309,6 +309,17 @@ InSight<ChoiceWidget, ChoiceWidget>::Sizer Trimmed(Size trim) {
     return [trim](Size room) { return Size{room.Width + trim.Width, room.Height + trim.Height}; };
 }
 
+// The first of its kind is made at once, to measure what its widget adds to its room.
+template <typename Kind, typename Maker>
+std::unique_ptr<Kind> MakeInSight(const Maker& make, std::optional<Size>& trim) {
+    if (!trim) {
+        auto first = make();
+        trim = TrimOf(*first);
+        return std::make_unique<Kind>(make, Trimmed(*trim), std::move(first));
+    }
+    return std::make_unique<Kind>(make, Trimmed(*trim));
+}
+
 }  // namespace
 
 template <typename Widget>
@@ -382,13 +393,7 @@ std::unique_ptr<TextWidget> FormWidgets::MakeTextArea(const Typeface& face) {
         area.document()->setDocumentMargin(1);
         return std::make_unique<TextArea>(area);
     };
-    // The first is made at once, to measure what the widget adds to its room.
-    if (!TextAreaTrim) {
-        std::unique_ptr<TextArea> first = make();
-        TextAreaTrim = TrimOf(*first);
-        return std::make_unique<TextAreaInSight>(make, Trimmed(*TextAreaTrim), std::move(first));
-    }
-    return std::make_unique<TextAreaInSight>(make, Trimmed(*TextAreaTrim));
+    return MakeInSight<TextAreaInSight>(make, TextAreaTrim);
 }
 
 std::unique_ptr<ControlWidget> FormWidgets::MakeButton(const Typeface& face,
@@ -436,12 +441,7 @@ std::unique_ptr<ChoiceWidget> FormWidgets::MakeChoice(const Typeface& face, Choi
         list.setItemDelegate(new FixedRows(face.TextHeight, &list));
         return std::make_unique<ListBox>(list);
     };
-    if (!ListBoxTrim) {
-        std::unique_ptr<ChoiceWidget> first = make();
-        ListBoxTrim = TrimOf(*first);
-        return std::make_unique<ChoiceInSight>(make, Trimmed(*ListBoxTrim), std::move(first));
-    }
-    return std::make_unique<ChoiceInSight>(make, Trimmed(*ListBoxTrim));
+    return MakeInSight<ChoiceInSight>(make, ListBoxTrim);
 }
 
 }  // namespace tovrik::html
