@@ -277,8 +277,16 @@ void Navigator::FramedViewHistoryChange() {
     Window.UpdateNavButtons();
 }
 
+std::string Navigator::CurrentFile() const {
+    return View.FrameFile(ShownTarget).value_or(View.GetCurrentFile());
+}
+
+std::string Navigator::CurrentDocument() const {
+    return Source.DocumentName(CurrentFile());
+}
+
 Place Navigator::CurrentPlace() const {
-    const std::string file = View.FrameFile(ShownTarget).value_or(View.GetCurrentFile());
+    const std::string file = CurrentFile();
     const std::string name = Source.DocumentName(file);
     // A frame without a name of its own could be found again only in the frame set on screen.
     return {name.empty() || file != ShownFile ? name : name + ShownDest,

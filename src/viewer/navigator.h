@@ -66,6 +66,8 @@ public:
     // The document that was opened last, as DocumentSource names it, with the anchor it was opened
     // at while it still shows, and its frame where the page gave that frame a name.
     Place CurrentPlace() const;
+    // The same document, without its anchor and its frame.
+    std::string CurrentDocument() const;
     // Tells the names that Navigate would find as they are.
     NameTest KnownNames() const;
 
@@ -78,6 +80,8 @@ private:
     void ShowPath(const std::string& path, const std::string& dest, const std::string& target);
     void ShowAndRecord(const std::string& file, Place place);
     void Load(const std::string& file, const std::string& target);
+    // The file that the last page this window took came from.
+    std::string CurrentFile() const;
     std::string TopAddress() const;
     // What the frame shows, or the whole window for an empty name.
     std::string AddressShownIn(const std::string& frame) const;

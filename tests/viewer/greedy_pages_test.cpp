@@ -74,7 +74,8 @@ TEST_F(ViewerGreedyPages, PicturesBeyondTheMemoryAreLeftOutWithAWord) {
         Folder.Write("vast" + std::to_string(i) + ".png", VastPicture());
         page += "<img src=vast" + std::to_string(i) + ".png>";
     }
-    Go(Folder.Write("a.htm", page + "<p>After them"));
+    const std::string vast = Folder.Write("a.htm", page + "<p>After them<a name=after></a>");
+    Go(vast);
     QApplication::processEvents();
     EXPECT_EQ(Window.Title, "Vast");
     EXPECT_THAT(Text(), testing::HasSubstr("After them"));
@@ -89,6 +90,10 @@ TEST_F(ViewerGreedyPages, PicturesBeyondTheMemoryAreLeftOutWithAWord) {
         Pages.GoForward();
         QApplication::processEvents();
     }
+    // Nor at another of its places.
+    Go(vast + "#after");
+    QApplication::processEvents();
+    ASSERT_EQ(Window.Title, "Vast");
     EXPECT_THAT(User.Errors, testing::IsEmpty());
 }
 
