@@ -15,6 +15,7 @@
 #include <QApplication>
 
 #include "html/view/page_view.h"
+#include "platform/free_memory.h"
 
 namespace tovrik::html {
 namespace {
@@ -117,7 +118,7 @@ private:
     Held Show(const Part& part, int count) {
         View.LoadFromBuffer("<p>p");
         QApplication::processEvents();
-        malloc_trim(0);
+        ReturnFreedMemory();
         const Held before{HeapInUse(), Account->Held};
         View.LoadFromBuffer(part.Opening + Repeat(part.Unit, count));
         for (int steps = 0; View.ScrollPos() == steps; steps += 30) {

@@ -30,9 +30,7 @@ void LinkHandler::Follow(const Link& link, const std::string& frame) {
     } else if (RoleOf(name) == FileRole::Book) {
         FollowToBook(link, frame);
     } else if (!link.Inner.empty()) {
-        Link inner = ReadLink(link.Inner, "");
-        inner.Target = link.Target;
-        Follow(inner, frame);
+        FollowInner(link, frame);
     } else if (name.empty()) {
         FollowToAnchor(link.Dest, frame);
     } else if (IsOnDisk(name)) {
@@ -42,15 +40,21 @@ void LinkHandler::Follow(const Link& link, const std::string& frame) {
     }
 }
 
+// The entry of a book that the link names counts from the book's root, and goes where the link
+// does.
+void LinkHandler::FollowInner(const Link& link, const std::string& frame) {
+    Link inner = ReadLink(link.Inner, "");
+    inner.Target = link.Target;
+    Follow(inner, frame);
+}
+
 void LinkHandler::FollowToBook(const Link& link, const std::string& frame) {
     const std::string path = ExpandFileName(link.FilePart);
     const std::string address = path + (link.Inner.empty() ? link.Dest : '!' + link.Inner);
     if (View.IsWindowTarget(frame) && path != Source.BookFile()) {
         Window.StartViewer({address});
     } else if (!link.Inner.empty() && Pages.OpenBook(path)) {
-        Link inner = ReadLink(link.Inner, "");
-        inner.Target = link.Target;
-        Follow(inner, frame);
+        FollowInner(link, frame);
     } else {
         Pages.Navigate(address, frame);
     }

@@ -37,6 +37,8 @@ private:
     // A name of the open book counts from the folder of the page that holds the link, the file
     // `holder`, where the book has such an entry.
     Link ReadLink(const std::string& url, const std::string& holder) const;
+    // For a link to a book with the entry in it, "book!entry".
+    void FollowInner(const Link& link, const std::string& frame);
     void FollowToBook(const Link& link, const std::string& frame);
     void FollowToFile(const Link& link, const std::string& frame);
     void FollowToEntry(const Link& link, const std::string& frame);
