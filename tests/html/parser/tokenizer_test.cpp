@@ -40,8 +40,9 @@ TEST(Tokenizer, SeparatesTextFromTagsAndComments) {
 }
 
 TEST(Tokenizer, TakesPlainFormsForTheCharactersTheyStandFor) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"<!-- box ──> inside -->after", "after"},
+        {"→" + std::string(300, ' ') + "<!-- ──> -->y", "-> y"},
         {"x ◀b▶ y", "x <b> y"},
         {"<!‐- a > b -->c", " b --?c"},
         {"<≠-- a -->b", "<>b"},
