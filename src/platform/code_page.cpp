@@ -40,6 +40,8 @@ constexpr PlainForm kPlainForms[] = {
     {0x200B, 0x200F, ""},      // zero-width space, non-joiner, joiner, direction marks
     {0x2010, 0x2012, "-"},     // hyphen, non-breaking hyphen, figure dash
     {0x2015, 0x2015, "\x97"},  // horizontal bar
+    {0x2023, 0x2023, ">"},     // triangular bullet
+    {0x2028, 0x2029, " "},     // line and paragraph separators
     {0x202A, 0x202E, ""},      // direction embeddings and overrides
     {0x202F, 0x202F, "\xA0"},  // narrow no-break space
     {0x2032, 0x2032, "'"},     // prime
@@ -49,10 +51,19 @@ constexpr PlainForm kPlainForms[] = {
     {0x2060, 0x2064, ""},      // word joiner, invisible operators
     {0x2066, 0x2069, ""},      // direction isolates
     {0x2190, 0x2190, "<-"},
+    {0x2191, 0x2191, "^"},
     {0x2192, 0x2192, "->"},
+    {0x2193, 0x2193, "v"},
     {0x2194, 0x2194, "<->"},
+    {0x21A9, 0x21A9, "<-"},  // return arrows: hooked, then with a corner
+    {0x21AA, 0x21AA, "->"},
+    {0x21B2, 0x21B2, "<-"},
+    {0x21B3, 0x21B3, "->"},
+    {0x21B5, 0x21B5, "<-"},
     {0x21D0, 0x21D0, "<="},
+    {0x21D1, 0x21D1, "^"},
     {0x21D2, 0x21D2, "=>"},
+    {0x21D3, 0x21D3, "v"},
     {0x21D4, 0x21D4, "<=>"},
     {0x2212, 0x2212, "-"},     // minus sign
     {0x2215, 0x2215, "/"},     // division slash
@@ -63,6 +74,7 @@ constexpr PlainForm kPlainForms[] = {
     {0x2264, 0x2264, "<="},
     {0x2265, 0x2265, ">="},
     {0x22C5, 0x22C5, "\xB7"},  // dot operator
+    {0x23CE, 0x23CE, "<-"},    // return symbol
     // Box drawing, which draws trees and tables in preformatted text, one character a cell.
     {0x2500, 0x2501, "-"},
     {0x2502, 0x2503, "|"},
@@ -79,6 +91,24 @@ constexpr PlainForm kPlainForms[] = {
     {0x2571, 0x2571, "/"},
     {0x2572, 0x2572, "\\"},
     {0x2573, 0x2573, "X"},
+    // Half lines: left, up, right and down, light then heavy, then those of two weights.
+    {0x2574, 0x2574, "-"},
+    {0x2575, 0x2575, "|"},
+    {0x2576, 0x2576, "-"},
+    {0x2577, 0x2577, "|"},
+    {0x2578, 0x2578, "-"},
+    {0x2579, 0x2579, "|"},
+    {0x257A, 0x257A, "-"},
+    {0x257B, 0x257B, "|"},
+    {0x257C, 0x257C, "-"},
+    {0x257D, 0x257D, "|"},
+    {0x257E, 0x257E, "-"},
+    {0x257F, 0x257F, "|"},
+    // Triangles, which lists and menus take for bullets.
+    {0x25B2, 0x25B5, "^"},
+    {0x25B6, 0x25BB, ">"},
+    {0x25BC, 0x25BF, "v"},
+    {0x25C0, 0x25C5, "<"},
     {0x2610, 0x2610, "[ ]"},  // ballot boxes
     {0x2611, 0x2611, "[v]"},
     {0x2612, 0x2612, "[x]"},
@@ -86,12 +116,19 @@ constexpr PlainForm kPlainForms[] = {
     {0x2713, 0x2714, "v"},
     {0x2715, 0x2718, "x"},  // crosses
     {0x274C, 0x274C, "x"},
+    {0x2794, 0x2794, "->"},  // heavy arrows, nearly all of them to the right
+    {0x2799, 0x2799, "->"},
+    {0x279B, 0x27AF, "->"},
     {0x27F5, 0x27F5, "<-"},  // long arrows
     {0x27F6, 0x27F6, "->"},
     {0x27F7, 0x27F7, "<->"},
     {0x27F8, 0x27F8, "<="},
     {0x27F9, 0x27F9, "=>"},
     {0x27FA, 0x27FA, "<=>"},
+    {0x2B05, 0x2B05, "<-"},
+    {0x2B06, 0x2B06, "^"},
+    {0x2B07, 0x2B07, "v"},
+    {0x3000, 0x3000, " "},   // ideographic space
     {0xFB00, 0xFB00, "ff"},  // ligatures, as text taken from typeset documents has them
     {0xFB01, 0xFB01, "fi"},
     {0xFB02, 0xFB02, "fl"},
@@ -105,40 +142,30 @@ static_assert(std::ranges::adjacent_find(kPlainForms, [](const PlainForm& a, con
                   return b.First <= a.Last;
               }) == std::ranges::end(kPlainForms));
 
-// How the markup characters of a plain form are written in an HTML source. Few pages write these
-// references with a leading zero, so where no references are expanded these alone can be read back.
-constexpr std::pair<char, std::string_view> kPlainFormReferences[] = {
-    {'<', "&#060;"}, {'>', "&#062;"}, {'"', "&#034;"}, {'\'', "&#039;"}};
+// So page text is never longer than the UTF-8 that it was made of.
+static_assert(std::ranges::all_of(kPlainForms, [](const PlainForm& form) {
+    return form.First >= 0x800 && form.Form.size() <= 3;
+}));
 
-std::string_view HtmlReference(char c) {
-    const auto* const found =
-        std::ranges::find(kPlainFormReferences, c, &std::pair<char, std::string_view>::first);
-    return found != std::ranges::end(kPlainFormReferences) ? found->second : std::string_view();
-}
+enum class PageForm { Own, Plain };
 
-void AppendPageChar(std::string& text, char32_t code, Markup markup) {
+PageForm AppendPageChar(std::string& text, char32_t code) {
     if (code <= 0xFF && !IsSpecial(code)) {
         text += static_cast<char>(code);
-        return;
+        return PageForm::Own;
     }
     if (const auto* const special = std::ranges::find(kSpecials, code);
         special != kSpecials.end()) {
         text += static_cast<char>(kFirstSpecial + (special - kSpecials.begin()));
-        return;
+        return PageForm::Own;
     }
     const auto* const plain = std::ranges::lower_bound(kPlainForms, code, {}, &PlainForm::Last);
     if (plain == std::ranges::end(kPlainForms) || plain->First > code) {
         text += '?';
-        return;
+        return PageForm::Own;
     }
-    for (const char c : plain->Form) {
-        const std::string_view reference = markup == Markup::Html ? HtmlReference(c) : "";
-        if (reference.empty()) {
-            text += c;
-        } else {
-            text += reference;
-        }
-    }
+    text += plain->Form;
+    return PageForm::Plain;
 }
 
 struct Utf8Character {
@@ -171,6 +198,41 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view bytes) {
     return Utf8Character{code, length};
 }
 
+// Whether `bytes` are the start of a character that is cut short.
+bool IsCutCharacter(std::string_view bytes) {
+    const auto length =
+        static_cast<std::size_t>(std::countl_one(static_cast<unsigned char>(bytes.front())));
+    return length >= 2 && length <= 4 && bytes.size() < length &&
+           std::ranges::all_of(bytes.substr(1), [](char c) { return (c & 0xC0) == 0x80; });
+}
+
+std::string ConvertUtf8(std::string bytes, Extent extent, PlainFormMarks* marks) {
+    if (std::ranges::all_of(bytes, IsAscii)) {
+        return bytes;
+    }
+    std::string_view rest = bytes;
+    if (rest.starts_with(kByteOrderMark)) {
+        rest.remove_prefix(kByteOrderMark.size());
+    }
+    std::string text;
+    text.reserve(rest.size());
+    while (!rest.empty()) {
+        const auto character = DecodeUtf8(rest);
+        if (!character) {
+            if (extent == Extent::Start && IsCutCharacter(rest)) {
+                break;
+            }
+            return bytes;
+        }
+        const std::size_t at = text.size();
+        if (AppendPageChar(text, character->Code) == PageForm::Plain && marks != nullptr) {
+            marks->Mark(at, text.size());
+        }
+        rest.remove_prefix(character->Length);
+    }
+    return text;
+}
+
 }  // namespace
 
 char16_t PageCharToUnicode(char c) {
@@ -198,35 +260,43 @@ std::string PageTextToUtf8(std::string_view text) {
     return result;
 }
 
-std::string ReadPlainFormReferences(std::string text) {
-    for (const auto& [c, reference] : kPlainFormReferences) {
-        for (std::size_t at = text.find(reference); at != std::string::npos;
-             at = text.find(reference, at + 1)) {
-            text.replace(at, reference.size(), 1, c);
-        }
-    }
-    return text;
+bool PlainFormMarks::At(std::size_t at) const {
+    const std::size_t word = at / kWordBits;
+    return word < Words.size() && (Words[word] >> at % kWordBits & 1) != 0;
 }
 
-std::string ToPageText(std::string bytes, Markup markup) {
-    if (std::ranges::all_of(bytes, IsAscii)) {
-        return bytes;
+std::size_t PlainFormMarks::NextFrom(std::size_t from) const {
+    std::size_t word = from / kWordBits;
+    if (word >= Words.size()) {
+        return SIZE_MAX;
     }
-    std::string_view rest = bytes;
-    if (rest.starts_with(kByteOrderMark)) {
-        rest.remove_prefix(kByteOrderMark.size());
-    }
-    std::string text;
-    text.reserve(rest.size());
-    while (!rest.empty()) {
-        const auto character = DecodeUtf8(rest);
-        if (!character) {
-            return bytes;
+    std::uint64_t bits = Words[word] & ~std::uint64_t{0} << from % kWordBits;
+    while (bits == 0) {
+        if (++word == Words.size()) {
+            return SIZE_MAX;
         }
-        AppendPageChar(text, character->Code, markup);
-        rest.remove_prefix(character->Length);
+        bits = Words[word];
     }
-    return text;
+    return word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits));
+}
+
+void PlainFormMarks::Mark(std::size_t begin, std::size_t end) {
+    if (Words.size() * kWordBits < end) {
+        Words.resize((end + kWordBits - 1) / kWordBits);
+    }
+    for (std::size_t at = begin; at < end; ++at) {
+        Words[at / kWordBits] |= std::uint64_t{1} << at % kWordBits;
+    }
+}
+
+std::string ToPageText(std::string bytes, Extent extent) {
+    return ConvertUtf8(std::move(bytes), extent, nullptr);
+}
+
+MarkedPageText ToMarkedPageText(std::string bytes, Extent extent) {
+    MarkedPageText marked;
+    marked.Text = ConvertUtf8(std::move(bytes), extent, &marked.PlainForms);
+    return marked;
 }
 
 char LowerPageChar(char c) {

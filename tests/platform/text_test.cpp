@@ -42,33 +42,50 @@ TEST(CodePage, ConvertsWellFormedUtf8AndNothingElse) {
 }
 
 TEST(CodePage, GivesWhatItLacksAPlainFormOrNothing) {
-    struct Case {
-        std::string Utf8;
-        std::string Plain;
-        // In an HTML source, when it differs.
-        std::string Html;
-    };
-    const Case cases[] = {
-        {"Image → Mode", "Image -> Mode", "Image -&#062; Mode"},
-        {"← ↔ ⇒ ⇐ ⇔ ⟶ ⟵ ⟹", "<- <-> => <= <=> -> <- =>",
-         "&#060;- &#060;-&#062; =&#062; &#060;= &#060;=&#062; -&#062; &#060;- =&#062;"},
-        {"a ≤ b ≥ c ≠ −d ≈ e⋅f∕g", "a <= b >= c != -d ~ e·f/g",
-         "a &#060;= b &#062;= c != -d ~ e·f/g"},
-        {"re‐enter non‑stop 555‒1234 ―", "re-enter non-stop 555-1234 —", ""},
-        {"5′ 3″", "5' 3\"", "5&#039; 3&#034;"},
-        {"1\u2009000\u202Fkm\u2003|\u200A|\u2007|", "1 000\u00A0km | |\u00A0|", ""},
-        {"2001:db8:\u200B2e0::1", "2001:db8:2e0::1", ""},
-        {"a\u200C\u200Db\u2060c\uFEFFd\u200E\u202Be\u202C\u2067f\u2069", "abcdef", ""},
-        {"├── src\n│   └── a.htm ═╗", "+-- src\n|   +-- a.htm =+", ""},
-        {"✓ ✔️ ✅ ✗ ❌ ☐ ☑ ☒", "v v v x x [ ] [v] [x]", ""},
-        {"ﬁle ﬂow oﬀ", "file flow off", ""},
+    const std::pair<std::string, std::string> cases[] = {
+        {"Image → Mode", "Image -> Mode"},
+        {"← ↔ ⇒ ⇐ ⇔ ⟶ ⟵ ⟹", "<- <-> => <= <=> -> <- =>"},
+        {"↑ ↓ ⇑ ⇓ ⬆ ⬇ ⬅ ➔ ➜ ➡ ➤", "^ v ^ v ^ v <- -> -> -> ->"},
+        {"↩ ↪ ↵ ↲ ↳ ⏎", "<- -> <- <- -> <-"},
+        {"▶ ► ▸ ▷ ◀ ◄ ◂ ▲ △ ▼ ▾ ‣", "> > > > < < < ^ ^ v v >"},
+        {"a ≤ b ≥ c ≠ −d ≈ e⋅f∕g", "a <= b >= c != -d ~ e·f/g"},
+        {"re‐enter non‑stop 555‒1234 ―", "re-enter non-stop 555-1234 —"},
+        {"5′ 3″", "5' 3\""},
+        {"1\u2009000\u202Fkm\u2003|\u200A|\u2007|\u3000|", "1 000\u00A0km | |\u00A0| |"},
+        {"one\u2028two\u2029three", "one two three"},
+        {"2001:db8:\u200B2e0::1", "2001:db8:2e0::1"},
+        {"a\u200C\u200Db\u2060c\uFEFFd\u200E\u202Be\u202C\u2067f\u2069", "abcdef"},
+        {"├── src\n│   └── a.htm ═╗", "+-- src\n|   +-- a.htm =+"},
+        {"╴╵╶╷╸╹╺╻╼╽╾╿", "-|-|-|-|-|-|"},
+        {"✓ ✔️ ✅ ✗ ❌ ☐ ☑ ☒", "v v v x x [ ] [v] [x]"},
+        {"ﬁle ﬂow oﬀ", "file flow off"},
         // Letters, emoji and arrows that have no plain form.
-        {"Ω 😀 ↑ ↩ 中", "? ? ? ? ?", ""},
+        {"Ω 😀 ↗ ➘ 中", "? ? ? ? ?"},
     };
-    for (const auto& [utf8, plain, html] : cases) {
+    for (const auto& [utf8, plain] : cases) {
         EXPECT_EQ(PageTextToUtf8(ToPageText(utf8)), plain) << utf8;
-        EXPECT_EQ(PageTextToUtf8(ToPageText(utf8, Markup::Html)), html.empty() ? plain : html)
-            << utf8;
+        EXPECT_EQ(PageTextToUtf8(ToMarkedPageText(utf8).Text), plain) << utf8;
+    }
+}
+
+TEST(CodePage, MarksEachByteThatAPlainFormGave) {
+    const MarkedPageText marked = ToMarkedPageText("é→<\u2003ﬁ\u200B‐");
+    EXPECT_EQ(marked.Text, "\xE9->< fi-");
+    std::string marks;
+    for (std::size_t at = 0; at < marked.Text.size() + 2; ++at) {
+        marks += marked.PlainForms.At(at) ? '^' : '.';
+    }
+    EXPECT_EQ(marks, ".^^.^^^^..");
+    EXPECT_FALSE(ToMarkedPageText("é<>\"'").PlainForms.Any());
+}
+
+TEST(CodePage, TheStartOfATextMayEndInsideACharacter) {
+    EXPECT_EQ(ToPageText("é\xE2\x86", Extent::Start), "\xE9");
+    EXPECT_EQ(ToMarkedPageText("→\xF0\x9F", Extent::Start).Text, "->");
+    // Anywhere else a cut character, and anything not well-formed, makes it Windows-1252.
+    EXPECT_EQ(ToPageText("é\xE2\x86"), "é\xE2\x86");
+    for (const std::string bytes : {"é\xE2\x41", "\xE9\xE2\x86", "é\xE2\x86 "}) {
+        EXPECT_EQ(ToPageText(bytes, Extent::Start), bytes);
     }
 }
 

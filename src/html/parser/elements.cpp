@@ -113,10 +113,6 @@ std::vector<std::string> ParseTextArea(Tokenizer& tokens) {
     if (lines.back().empty()) {
         lines.pop_back();
     }
-    // It expands no references, but those of the plain forms that UTF-8 was given.
-    for (std::string& line : lines) {
-        line = ReadPlainFormReferences(std::move(line));
-    }
     return lines;
 }
 

@@ -55,7 +55,7 @@ void ParseFrameSet(Tokenizer& tokens, FrameSetReceiver& frameSet, const Document
 }  // namespace
 
 FrameScan ParseFrameFile(FrameSetReceiver& frameSet, const std::string& path) {
-    const std::string source = ReadSourceFile(path, Markup::Html);
+    const PageSource source = ReadSourceFile(path, Markup::Html);
     Tokenizer tokens(source);
     FrameScan scan;
     for (tokens.NextToken(); !EndsHead(tokens.CurSym());) {
@@ -76,7 +76,7 @@ FrameScan ParseFrameFile(FrameSetReceiver& frameSet, const std::string& path) {
 }
 
 bool HasFrameSet(const std::string& path) {
-    const std::string source = ReadSourceFile(path, Markup::Html);
+    const PageSource source = ReadSourceFile(path, Markup::Html);
     Tokenizer tokens(source);
     do {
         tokens.NextToken();

@@ -2,14 +2,13 @@
 
 #include "html/parser/document_builder.h"
 #include "html/parser/page_memory.h"
-#include "platform/code_page.h"
 
 namespace tovrik::html {
 namespace {
 
 enum class OpenComment { Ends, Throws };
 
-DocumentHead ParseHtml(TSectionList& document, std::string_view source, OpenComment openComment) {
+DocumentHead ParseHtml(TSectionList& document, const PageSource& source, OpenComment openComment) {
     Tokenizer tokens(source);
     DocumentHead head = DocumentBuilder(document.Content(), tokens).Build();
     if (openComment == OpenComment::Throws && tokens.EndedInComment()) {
@@ -20,7 +19,7 @@ DocumentHead ParseHtml(TSectionList& document, std::string_view source, OpenComm
 
 // Nothing in plain text is markup, not even a comment. A line goes into its block in one piece, so
 // none of it is lost to a full block.
-void ParsePlainText(TSectionList& document, std::string_view source) {
+void ParsePlainText(TSectionList& document, const PageSource& source) {
     PageContent& page = document.Content();
     TextStyle style(page);
     style.MakeFixed();
@@ -49,7 +48,7 @@ DocumentHead ParseHtmlFile(TSectionList& document, const std::string& path) {
 }
 
 DocumentHead ParseHtmlString(TSectionList& document, std::string_view source) {
-    return ParseHtml(document, ToPageText(std::string(source), Markup::Html), OpenComment::Throws);
+    return ParseHtml(document, ToHtmlSource(source), OpenComment::Throws);
 }
 
 DocumentHead ParseHtmlStrings(TSectionList& document, const std::vector<std::string>& lines) {

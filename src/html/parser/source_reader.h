@@ -9,12 +9,27 @@
 
 namespace tovrik::html {
 
-// Both bring a source into the form that SourceReader takes: an HTML source, or plain text.
-std::string ReadSourceFile(const std::string& path, Markup markup);
-std::string JoinSourceLines(const std::vector<std::string>& lines, Markup markup);
+// A source in page text, which tells the bytes that plain forms gave.
+struct PageSource {
+    std::string Text;
+    PlainFormMarks PlainForms;
+    // It went on past what was read.
+    bool Cut = false;
+};
+
+// What a source is read as. Only in HTML are the bytes of plain forms told apart.
+enum class Markup { None, Html };
+
+// These bring a source into the form that SourceReader takes. A file is read no further than a
+// reader would, and the lines of a list to at most 255 characters each, line end included.
+PageSource ReadSourceFile(const std::string& path, Markup markup);
+PageSource JoinSourceLines(const std::vector<std::string>& lines, Markup markup);
+PageSource ToHtmlSource(std::string_view source);
 
 // The characters of a source in page text. Every line end reads as one kLineEnd and a tab as a
 // blank. The source ends at its first kEnd, or at kMaxSourceSize, and reads as kEnd from there on.
+// A byte of a plain form is text, whatever it is: CurChar gives kPlainFormChar for it, which is
+// neither markup, white space, a letter nor a digit, and Take gives the byte itself.
 class SourceReader {
 public:
     static constexpr char kLineEnd = '\r';
@@ -22,9 +37,14 @@ public:
     // Far beyond any real page. A few kilobytes of a book can expand to a source that would take
     // longer to read than anyone waits.
     static constexpr std::size_t kMaxSourceSize = std::size_t{32} << 20;
+    // One of the bytes that the code page leaves free.
+    static constexpr char kPlainFormChar = '\x81';
 
     // No character is current yet. The source must outlive the reader.
-    explicit SourceReader(std::string_view source);
+    explicit SourceReader(const PageSource& source);
+    explicit SourceReader(PageSource&& source) = delete;
+    // Page text, with no plain forms in it.
+    explicit SourceReader(std::string_view text);
 
     char CurChar() const { return FCurChar; }
     bool AtEnd() const { return FCurChar == kEnd; }
@@ -36,7 +56,11 @@ public:
     void Stop();
 
     void NextRawChar() {
-        FCurChar = Next != End ? *Next++ : kEnd;
+        if (Next >= NextPlainForm) {
+            ReadFromMark();
+            return;
+        }
+        FCurChar = *Next++;
         if (static_cast<unsigned char>(FCurChar) <= kLineEnd) {
             Fold();
         }
@@ -52,7 +76,8 @@ public:
 
     // The current character, which is then passed.
     char Take() {
-        const char taken = FCurChar;
+        // A byte of a plain form is the one that was read last.
+        const char taken = FCurChar == kPlainFormChar ? Next[-1] : FCurChar;
         NextChar();
         return taken;
     }
@@ -80,9 +105,18 @@ private:
     void SkipComments();
     void SkipCommentBody();
     void SkipRawTo(char c);
+    // Reads at NextPlainForm or past it: a plain form, or the end.
+    void ReadFromMark();
+    const char* PlainFormFrom(const char* at) const;
+    // Whether the bytes behind the current character are `bytes`, none of them of a plain form.
+    bool NextAre(std::string_view bytes) const;
 
+    const char* Begin;
     const char* Next;
     const char* End;
+    const PlainFormMarks* PlainForms;  // none when no byte is marked
+    // The first byte of a plain form not yet read, or End. Skipped bytes may leave it behind.
+    const char* NextPlainForm;
     bool FCut;
     char FCurChar = '\0';
     bool OpenComment = false;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "html/parser/vocabulary.h"
-#include "platform/code_page.h"
 #include "platform/text.h"
 
 namespace tovrik::html {
@@ -37,7 +36,11 @@ void AddToValue(std::string& value, char c) {
 
 }  // namespace
 
-Tokenizer::Tokenizer(std::string_view source) : SourceReader(source) {
+Tokenizer::Tokenizer(const PageSource& source) : SourceReader(source) {
+    NextChar();
+}
+
+Tokenizer::Tokenizer(std::string_view text) : SourceReader(text) {
     NextChar();
 }
 
@@ -66,10 +69,14 @@ void Tokenizer::NextTextAreaToken() {
     } else if (Accept(kLineEnd)) {
         FCurSym = SymEol;
     } else if (CurChar() == '<') {
+        // The letters of a plain form spell no tag.
+        bool plainForm = false;
         do {
+            plainForm = plainForm || CurChar() == kPlainFormChar;
             AddToToken(Take());
         } while (!AtWhite() && CurChar() != '>' && !AtEnd());
-        FCurSym = SameText(TokenText(), "</textarea") ? SymTextAreaEnd : SymOtherTag;
+        const bool endTag = !plainForm && SameText(TokenText(), "</textarea");
+        FCurSym = endTag ? SymTextAreaEnd : SymOtherTag;
     } else {
         FCurSym = SymText;
         while (TokenLength < kMaxRunLength && CurChar() != kLineEnd && CurChar() != '<' &&
@@ -144,7 +151,11 @@ TAttribute Tokenizer::GetAttribute() {
 void Tokenizer::GetQuotedValue(TAttribute& attribute) {
     std::string& value = attribute.AttrText;
     const char quote = Take();
+    // A plain form stands for a character that is no sign, digit or blank, so the value is no
+    // number.
+    bool plainForm = false;
     while (CurChar() != quote && CurChar() != '>' && !AtEnd() && value.size() < kMaxValueLength) {
+        plainForm = plainForm || CurChar() == kPlainFormChar;
         if (CurChar() == '&') {
             ReadEntity();
             value += TokenText().substr(0, kMaxValueLength - value.size());
@@ -160,7 +171,7 @@ void Tokenizer::GetQuotedValue(TAttribute& attribute) {
         trimmed = value;
     }
     trimmed.remove_suffix(trimmed.ends_with('%') ? 1 : 0);
-    attribute.AttrValue = ParseInteger(trimmed).value_or(0);
+    attribute.AttrValue = plainForm ? 0 : ParseInteger(trimmed).value_or(0);
 }
 
 // Letters up to F belong to it, since colours are written this way too.
@@ -177,12 +188,10 @@ void Tokenizer::GetNumericValue(TAttribute& attribute) {
     }
 }
 
-// Such a value expands no references, but those of the plain forms that UTF-8 was given.
 void Tokenizer::GetBareValue(TAttribute& attribute) {
     while (!AtWhite() && CurChar() != '>' && !AtEnd()) {
         AddToValue(attribute.AttrText, Take());
     }
-    attribute.AttrText = ReadPlainFormReferences(std::move(attribute.AttrText));
 }
 
 // The token collects the entity as it is written, and stays so unless the entity is known.

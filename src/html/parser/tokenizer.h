@@ -14,7 +14,9 @@ namespace tovrik::html {
 class Tokenizer : public SourceReader {
 public:
     // No token is current yet.
-    explicit Tokenizer(std::string_view source);
+    explicit Tokenizer(const PageSource& source);
+    explicit Tokenizer(PageSource&& source) = delete;
+    explicit Tokenizer(std::string_view text);
 
     void NextToken();
     // Inside a TEXTAREA only its end tag is a tag, and entities stay as they are written.

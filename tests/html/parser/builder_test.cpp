@@ -119,6 +119,23 @@ TEST(Sources, GiveWhatTheCodePageLacksItsPlainFormAsText) {
     EXPECT_EQ(page.Copy(found->Begin, found->End), "<=\r\n");
 }
 
+TEST(Sources, PlainFormsEndNoMarkupAndCountAsTheCharactersTheyShow) {
+    const TestPage page("<!-- box ──> inside -->shown<form><textarea>" + Repeat("→", 150) +
+                        "\n</te✗tarea></textarea><input value=→x>");
+    EXPECT_EQ(page.Paint().Text(), "shown");
+    EXPECT_EQ(page.Widgets.at(0).Text, Repeat("->", 127) + "-\n</textarea>");
+    EXPECT_EQ(page.Widgets.at(1).Text, "->x");
+}
+
+TEST(Sources, ATextAreaAndAValueWithoutQuotesExpandNoReferences) {
+    for (const std::string euro : {"\x80", "€"}) {
+        const TestPage page(euro +
+                            "<textarea>&#060;b&#062; &lt;</textarea><input value=&#060;&#034;>");
+        EXPECT_EQ(page.Widgets.at(0).Text, "&#060;b&#062; &lt;") << euro;
+        EXPECT_EQ(page.Widgets.at(1).Text, "&#060;&#034;") << euro;
+    }
+}
+
 struct EntryPoints : testing::Test {
     template <typename Parse>
     std::string Shown(Parse parse) {
@@ -147,6 +164,24 @@ TEST_F(EntryPoints, AFullLineRunsOnIntoTheNext) {
                   ParseHtmlStrings(page, {"a", Repeat("b", 300), "c"});
               }),
               "[a " + Repeat("b", 255) + "c ]@0,16");
+}
+
+TEST_F(EntryPoints, ALineOfPlainFormsIsCutAsItShowsAndEndsNoMarkup) {
+    EXPECT_EQ(Shown([](auto& page) {
+                  ParseHtmlStrings(page, {"<b>◀" + Repeat("→", 200), "▶</b>x", "y"});
+              }),
+              "[<" + Repeat("->", 126) + "]@0,16 [x y ]@2530,16");
+}
+
+TEST_F(EntryPoints, AUtf8FileCutInsideACharacterStaysUtf8) {
+    constexpr std::size_t kBound = std::size_t{32} << 20;
+    const std::string path = Folder.Write("a.htm", "é<p>" + std::string(kBound - 6, 'x') + "→");
+    Page.Document.Clear();
+    ParseHtmlFile(Page.Document, path);
+    Page.Document.Layout(600);
+    const std::string text = Page.Paint(1 << 30).Text();
+    EXPECT_TRUE(text.starts_with("\xE9x")) << text.substr(0, 10);
+    EXPECT_TRUE(text.ends_with("longer than 32 MB."));
 }
 
 TEST_F(EntryPoints, PlainTextIsShownWhole) {

@@ -8,7 +8,7 @@ namespace {
 using enum THtmlSymbol;
 
 // Text as it is, any tag as "<>" and a stray character as "?".
-std::string Tokens(std::string_view source) {
+std::string Tokens(const auto& source) {
     Tokenizer tokens(source);
     std::string all;
     for (tokens.NextToken(); tokens.CurSym() != SymEof; tokens.NextToken()) {
@@ -36,6 +36,20 @@ TEST(Tokenizer, SeparatesTextFromTagsAndComments) {
     };
     for (const auto& [source, expected] : cases) {
         EXPECT_EQ(Tokens(source), expected) << source;
+    }
+}
+
+TEST(Tokenizer, TakesPlainFormsForTheCharactersTheyStandFor) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<!-- box ──> inside -->after", "after"},
+        {"→" + std::string(300, ' ') + "<!-- ──> -->y", "-> y"},
+        {"x ◀b▶ y", "x <b> y"},
+        {"<!‐- a > b -->c", " b --?c"},
+        {"<≠-- a -->b", "<>b"},
+        {"&ampﬁ; a\u2003\u2003b", "&fi; a  b"},
+    };
+    for (const auto& [utf8, expected] : cases) {
+        EXPECT_EQ(Tokens(ToHtmlSource(utf8)), expected) << utf8;
     }
 }
 
@@ -91,12 +105,19 @@ TEST(Tokenizer, ReadsAttributeValuesByTheirForm) {
         {"border=\"no\"", SymBorder, 0, "no"},
         {"alt=\"a&lt;\nb>c\"", SymAlt, 0, "a<b"},
         {"href=a&amp;b", SymHref, 0, "a&amp;b"},
+        {"alt=&#060;b&#062;", SymAlt, 0, "&#060;b&#062;"},
+        // Plain forms: none is a sign, a quote or a blank.
+        {"value=→x", SymValue, 0, "->x"},
+        {"size=├5", SymSize, 0, "+5"},
+        {"width=\"−50\"", SymWidth, 0, "-50"},
+        {"alt=\"say ″hi″\"", SymAlt, 0, "say \"hi\""},
+        {"alt='5′ 3″'", SymAlt, 0, "5' 3\""},
         {"odd=" + longValue, SymOtherAttr, 0, longValue.substr(0, 255)},
         {"src='" + longValue + "'", SymSrc, 0, longValue.substr(0, 255)},
     };
     for (const auto& [attribute, sym, value, text] : cases) {
         // A tag like B leaves the attributes of the one before.
-        const std::string source = "<img " + attribute + "><b size=7>";
+        const PageSource source = ToHtmlSource("<img " + attribute + "><b size=7>");
         Tokenizer tokens(source);
         while (tokens.CurSym() != SymB) {
             tokens.NextToken();
