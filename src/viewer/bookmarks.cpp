@@ -15,6 +15,10 @@ std::string KeyAfter(const std::vector<std::string>& marks) {
 }  // namespace
 
 std::string BookmarkSection(std::string_view bookFile) {
+    return std::string(bookFile);
+}
+
+std::string FormerBookmarkSection(std::string_view bookFile) {
     std::string section(bookFile);
     std::erase(section, '/');
     return section;

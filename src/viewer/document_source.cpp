@@ -77,13 +77,17 @@ std::optional<std::string> DocumentSource::FindIndexPage() {
 
 std::string DocumentSource::NameIn(const std::string& holderFile, const std::string& name) {
     const Origin* const holder = HTMLFile.OriginOf(holderFile);
-    if (holder == nullptr || holder->Kind != Content::Entry) {
-        return name;
-    }
-    const auto beside = EntryBeside(holder->Name, name);
+    const bool isEntry = holder != nullptr && holder->Kind == Content::Entry;
+    const std::string_view pageEntry = isEntry ? std::string_view(holder->Name) : "";
     std::string written = name;
     std::ranges::replace(written, '/', '\\');
-    return beside && *beside != written && FindEntry(*beside) ? *beside : name;
+    // The folder of the page's entry first, then the root.
+    for (const std::string_view folder : {pageEntry, std::string_view()}) {
+        if (const auto entry = EntryBeside(folder, name); entry && FindEntry(*entry)) {
+            return *entry == written ? name : *entry;
+        }
+    }
+    return name;
 }
 
 std::optional<std::string> DocumentSource::FindEntry(std::string_view name, LetterCase letterCase) {
@@ -146,7 +150,21 @@ std::string DocumentSource::ExtractPage(const std::string& name) {
 std::string DocumentSource::ExtractForFrame(const std::string& name,
                                             const std::string& holderFile) {
     const std::string entry = NameIn(holderFile, name);
+    if (!FindEntry(entry)) {
+        if (auto file = FileBesideBook(name)) {
+            return std::move(*file);
+        }
+    }
     return OrErrorPage(Extract(entry), entry);
+}
+
+std::optional<std::string> DocumentSource::FileBesideBook(const std::string& name) const {
+    const auto inside = EntryBeside("", name);
+    if (!IsOpen() || !inside || inside->empty()) {
+        return std::nullopt;
+    }
+    const std::string path = ResolveName(std::string(ExtractFilePath(FBookFile)) + *inside);
+    return FileExists(path) ? std::optional(FullPath(path)) : std::nullopt;
 }
 
 std::string DocumentSource::OrErrorPage(std::optional<std::string> file, const std::string& name) {
@@ -173,7 +191,7 @@ std::string DocumentSource::DocumentName(const std::string& file) {
     if (tHTMLfile::IsTemporary(file)) {
         return "";
     }
-    // A frame takes a file that lies beside the book in place of the entry of the same name.
+    // A frame takes a file of the book's folder where the book holds no entry of its name.
     const std::string_view bookFolder = ExtractFilePath(FBookFile);
     return file.starts_with(bookFolder) ? FindEntry(file.substr(bookFolder.size())).value_or(file)
                                         : file;

@@ -52,7 +52,8 @@ public:
     // This one is found in any case, whatever the settings say.
     std::optional<std::string> FindIndexPage();
     // What a name in the page shown from `holderFile` stands for: the entry beside that page's
-    // entry when the book has one, else the name itself, which counts from the book's root.
+    // entry when the book has one, else the entry that the name means from the book's root, with
+    // "." and ".." and doubled slashes taken as in a folder, else the name itself.
     std::string NameIn(const std::string& holderFile, const std::string& name);
 
     // Each of these gives the path of a temporary file.
@@ -63,7 +64,9 @@ public:
     std::optional<std::string> ExtractAndKeep(const std::string& name);
     // These two give an error page in place of nothing.
     std::string ExtractPage(const std::string& name);
-    // For a frame that the frame document in `holderFile` names.
+    // For a frame that the frame document in `holderFile` names: its entry, as a link would find
+    // it. Where the book holds none, a file of the book's folder that a plain relative name means;
+    // never a file that an absolute name, a drive or a name that climbs out of the folder means.
     std::string ExtractForFrame(const std::string& name, const std::string& holderFile);
     std::string MakeErrorPage(std::string_view failure, const std::string& name);
     std::string MakeImagePage(const std::string& name);
@@ -87,6 +90,7 @@ public:
 private:
     std::optional<std::string> FindEntry(std::string_view name, html::LetterCase letterCase);
     std::optional<std::string> CopyOut(const std::string& entry);
+    std::optional<std::string> FileBesideBook(const std::string& name) const;
     std::string OrErrorPage(std::optional<std::string> file, const std::string& name);
     html::LoadedPicture ExtractPicture(const std::string& name);
     html::LoadedPicture DecodePicture(const std::string& file, const std::string& name);

@@ -95,7 +95,8 @@ void Navigator::ShowDocument(const std::string& document, const std::string& tar
         OnMissingIndexPage();
         return;
     }
-    ShowEntry(*name, address.Dest, target);
+    // Counted from the book's root, as a link of a page there would be.
+    ShowEntry(Source.NameIn("", *name), address.Dest, target);
 }
 
 void Navigator::ShowEntry(const std::string& name, const std::string& dest,

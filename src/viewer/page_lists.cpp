@@ -39,6 +39,12 @@ void PageLists::SetBookmark() {
         Marks.AddBookmark(kNonBookSection, Source.BookFile());
     }
     const std::string section = BookSection();
+    // The marks of the former section move over with the first mark of the book's own.
+    if (Marks.LoadBookmarks(section).empty()) {
+        for (const std::string& mark : BookMarks()) {
+            Marks.AddBookmark(section, mark);
+        }
+    }
     for (const std::string& value : {std::string(kIndexPage), place.Text()}) {
         if (const std::vector<std::string> marks = BookMarks();
             std::ranges::find(marks, value) == marks.end()) {
@@ -85,9 +91,9 @@ void PageLists::PickOutsideBooks(std::string caption, int helpContext) {
     }
 }
 
-std::vector<std::string> PageLists::BookSections() const {
-    std::vector<std::string> sections{BookmarkSection(Source.BookFile())};
-    if (std::string openedAs = BookmarkSection(Pages.BookOpenedAs());
+std::vector<std::string> PageLists::BookSections(SectionNaming nameOf) const {
+    std::vector<std::string> sections{nameOf(Source.BookFile())};
+    if (std::string openedAs = nameOf(Pages.BookOpenedAs());
         !SameText(openedAs, sections.front())) {
         sections.push_back(std::move(openedAs));
     }
@@ -95,15 +101,20 @@ std::vector<std::string> PageLists::BookSections() const {
 }
 
 std::string PageLists::BookSection() const {
-    const std::vector<std::string> sections = BookSections();
+    const std::vector<std::string> sections = BookSections(BookmarkSection);
     const auto holding = std::ranges::find_if(
         sections, [this](const auto& section) { return !Marks.LoadBookmarks(section).empty(); });
     return holding != sections.end() ? *holding : sections.front();
 }
 
 std::vector<std::string> PageLists::BookMarks() const {
+    std::vector<std::string> marks = MarksIn(BookSections(BookmarkSection));
+    return marks.empty() ? MarksIn(BookSections(FormerBookmarkSection)) : marks;
+}
+
+std::vector<std::string> PageLists::MarksIn(const std::vector<std::string>& sections) const {
     std::vector<std::string> marks;
-    for (const std::string& section : BookSections()) {
+    for (const std::string& section : sections) {
         for (std::string& mark : Marks.LoadBookmarks(section)) {
             if (std::ranges::find(marks, mark) == marks.end()) {
                 marks.push_back(std::move(mark));

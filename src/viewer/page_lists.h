@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "viewer/bookmarks.h"
@@ -28,11 +29,15 @@ public:
 
 private:
     void PickOutsideBooks(std::string caption, int helpContext);
+    using SectionNaming = std::string (*)(std::string_view bookFile);
+
     // A book's bookmarks are kept in the section of its full path, and are found too in that of
-    // the name it was opened by. The first that holds any takes new ones.
-    std::vector<std::string> BookSections() const;
+    // the name it was opened by. The first that holds any takes new ones. Where neither holds any,
+    // the sections of the former naming are read.
+    std::vector<std::string> BookSections(SectionNaming nameOf) const;
     std::string BookSection() const;
     std::vector<std::string> BookMarks() const;
+    std::vector<std::string> MarksIn(const std::vector<std::string>& sections) const;
     // Whether the list of books names the open book, by any name.
     bool ListsTheBook() const;
 

@@ -229,6 +229,29 @@ TEST_F(FramedReading, NamesInABookCountFromTheFolderOfTheirPage) {
     EXPECT_EQ(Window.Title, "*** ERROR MESSAGE ***");
 }
 
+// Frames take a file of the disk only where the book holds no such entry, and only by a plain name
+// that stays in the book's folder.
+TEST_F(FramedReading, FramesOfABookShowItsEntriesAndNoFileOutsideIt) {
+    const std::string secret = Folder.Write("Secret/passwd.htm", Page("Secret"));
+    const std::string book = MakeBook(
+        "Books/Guide.ebk",
+        {{"a/frames.htm", "<frameset cols='*,*,*,*,*'><frame src='" + secret +
+                              "'><frame src='../outside.htm'><frame src='sub/sib.htm'>"
+                              "<frame src='beside.htm'><frame src='Sub/Page.htm'></frameset>"},
+         {"a/sub/sib.htm", Page("Entry")},
+         {"a/Sub/Page.htm", Page("Capitals")}});
+    Folder.Write("outside.htm", Page("Outside"));
+    Folder.Write("Books/sub/sib.htm", Page("Sibling file"));
+    Folder.Write("Books/beside.htm", Page("Beside"));
+    Reading.Settings().IgnoreURLCase = false;
+
+    Go(book + "!a/frames.htm");
+    EXPECT_THAT(FrameTitles(), ElementsAre("*** ERROR MESSAGE ***", "*** ERROR MESSAGE ***",
+                                           "Entry", "Beside", "Capitals"));
+    VisibleViewers(View).at(0)->setFocus();
+    EXPECT_THAT(Text(), HasSubstr("Could not open document \"" + secret + "\"."));
+}
+
 TEST_F(FramedReading, NamesInAFolderCountFromTheFolderOfTheirPage) {
     for (const auto& [name, content] : FoldersOfPages()) {
         Folder.Write("Site/" + name, content);

@@ -57,6 +57,18 @@ TEST_F(ViewerNavigation, PlainNameIsLookedUpInTheBookAsTheSettingSays) {
     EXPECT_EQ(Window.Title, "In book");
 }
 
+TEST_F(ViewerNavigation, TypedNamesTakeDotsAndDoubledSlashesAsLinksDo) {
+    const std::string book = OpenBook({{"a/side.htm", Page("Side")}});
+    for (const char* name : {"./index.htm", "a//side.htm", "a/b/../side.htm", "./a/./side.htm"}) {
+        Go(book + "!sub/none.htm");
+        Reading.OpenTypedAddress(name);
+        EXPECT_NE(Window.Title, "*** ERROR MESSAGE ***") << name;
+    }
+    EXPECT_THAT(Visits(), testing::Contains(book + "!a\\side.htm"));
+    Reading.OpenTypedAddress("a/../../side.htm");
+    EXPECT_EQ(Window.Title, "*** ERROR MESSAGE ***");
+}
+
 TEST_F(ViewerNavigation, MissingAndDamagedEntriesShowTheErrorPage) {
     const std::string book = MakeBook("Guide.ebk", {{"z.txt", Page("Z")}});
     Damage("Guide.ebk");

@@ -20,11 +20,48 @@ TEST_F(ViewerLists, BookmarkHoldsTheNameInTheBookHoweverThePageWasReached) {
     Pages.GoBack();
     Lists.SetBookmark();
 
-    std::string section = book;
-    std::erase(section, '/');
     EXPECT_THAT(Folder.Read("qzviewer.ini"),
-                testing::EndsWith("[NonEBKFiles]\nMark1=" + book + "\n\n[" + section +
+                testing::EndsWith("[NonEBKFiles]\nMark1=" + book + "\n\n[" + book +
                                   "]\nMark1=index.htm\nMark2=a.htm\nMark3=a.htm#far\n"));
+}
+
+TEST_F(ViewerLists, BooksWhosePathsDifferOnlyInTheirSlashesKeepTheirOwnBookmarks) {
+    const std::string first =
+        MakeBook("col/a/bc.ebk", {{"index.htm", Page("Index")}, {"one.htm", Page("One")}});
+    const std::string second =
+        MakeBook("col/ab/c.ebk", {{"index.htm", Page("Index")}, {"two.htm", Page("Two")}});
+    Go(first + "!one.htm");
+    Lists.SetBookmark();
+    Go(second + "!two.htm");
+    Lists.SetBookmark();
+
+    for (const auto& [book, page] : {std::pair{first, "one.htm"}, std::pair{second, "two.htm"}}) {
+        TestViewer next(Ini);
+        next.Go(book);
+        next.Lists.PickBookmark();
+        EXPECT_THAT(next.Window.LastList->Items, ElementsAre("index.htm", page)) << book;
+    }
+}
+
+// Earlier versions named the section after the path without its slashes.
+TEST_F(ViewerLists, BookmarksOfTheFormerSectionAreReadAndMoveOverWithTheNextMark) {
+    const std::string book = MakeBook(
+        "col/a/bc.ebk", {{"index.htm", Page("Index")}, {"a.htm", Page("A")}, {"b.htm", Page("B")}});
+    std::string former = book;
+    std::erase(former, '/');
+    const std::string formerSection = "[" + former + "]\nMark1=index.htm\nMark2=a.htm#far\n";
+    Folder.Write("qzviewer.ini", formerSection);
+    Go(book);
+    Window.NextPick = "a.htm#far";
+    Lists.PickBookmark();
+    EXPECT_EQ(Window.Title, "A");
+
+    Click("b.htm");
+    Lists.SetBookmark();
+    EXPECT_THAT(Folder.Read("qzviewer.ini"), testing::StartsWith(formerSection));
+    EXPECT_THAT(
+        Folder.Read("qzviewer.ini"),
+        testing::EndsWith("[" + book + "]\nMark1=index.htm\nMark2=a.htm#far\nMark3=b.htm\n"));
 }
 
 TEST_F(ViewerLists, BookmarksLeadBackInTheNextRunWithOrWithoutTheirFrame) {

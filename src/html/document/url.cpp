@@ -15,9 +15,11 @@ std::string UrlToDosName(std::string_view url) {
         return name;
     }
 
-    name = LowerCase(name);
+    // Names keep their case: the disk resolver and a book that ignores case find them as well, and
+    // a book that does not would find no name that holds a capital.
+    const std::string lowered = LowerCase(name);
     for (const std::string_view scheme : {"file:///", "file://"}) {
-        if (const auto start = name.find(scheme); start != std::string::npos) {
+        if (const auto start = lowered.find(scheme); start != std::string::npos) {
             name.erase(start, scheme.size());
             break;
         }

@@ -13,8 +13,8 @@ struct TUrlTarget {
     bool operator==(const TUrlTarget&) const = default;
 };
 
-// Shortens ".html" to ".htm". A URL with a slash also loses its "file://" and its capitals, and
-// gets backslashes and a drive colon. ResolveName finds the file that the result means.
+// Shortens ".html" to ".htm". A URL with a slash also loses its "file://", and gets backslashes and
+// a drive colon. The case stays as written. ResolveName finds the file that the result means.
 std::string UrlToDosName(std::string_view url);
 
 struct SplitUrl {

@@ -66,6 +66,7 @@ TFrame::TFrame(TSubFrameSet& owner, TFrameSet& master, const TAttributeList& att
             case THtmlSymbol::SymSrc:
                 Source =
                     SourceOf(attribute.Utf8Text(), master.FramedView.FrameHookActive() ? "" : base);
+                SourceNaming = Naming::AsWritten;
                 break;
             case THtmlSymbol::SymName:
                 FWinName = attribute.Utf8Text();
@@ -107,7 +108,13 @@ void TFrame::LoadFiles(int nestLevel) {
         MasterSet.LeaveOut();
         return;
     }
-    Source.Name = Locate(Source.Name);
+    std::string path = Locate(Source.Name);
+    if (path.empty()) {
+        ShowErrorPage();  // the host has nothing of that name
+        Source = {};
+        return;
+    }
+    SetSource({std::move(path), std::move(Source.Dest)});
     try {
         if (FileTypeOf(Source.Name) == FileType::Html && HasFrameSet(Source.Name)) {
             LoadFrameSet(nestLevel + 1);
@@ -154,7 +161,7 @@ bool TFrame::LoadPage(const SplitUrl& page) {
 
     RequireFile(file);
     const bool keepsViewer = FViewer != nullptr && !HasFrameSet(file);
-    Source = {file, page.Dest};
+    SetSource({file, page.Dest});
     if (keepsViewer) {
         ShowSource();
         return true;
@@ -174,7 +181,7 @@ void TFrame::SetViewerPosition(const FramePlace& place) {
     const bool unloaded = std::exchange(ViewerPosition, std::nullopt).has_value();
     try {
         if (unloaded || place.File != FViewer->CurrentFile()) {
-            Source = {place.File, {}};
+            SetSource({place.File, {}});
             ShowSource();
         }
         FViewer->SetPosition(place.Position);
@@ -229,6 +236,11 @@ void TFrame::BorderMouseUp(const QMouseEvent& event) {
 
 std::string TFrame::Locate(const std::string& name) const {
     const TFramedView& view = MasterSet.FramedView;
+    // A name that a document of the host's source wrote means what the host says, not a file that
+    // happens to lie in the current directory.
+    if (view.FrameHookActive() && SourceNaming == Naming::AsWritten) {
+        return view.FrameHook(name, DocumentFile());
+    }
     // The current directory need not be the frame document's, and may hold a namesake.
     const bool besideDocument =
         !view.FrameHookActive() && OwnerSet.Base().empty() && ExtractFilePath(name).empty();
@@ -239,8 +251,7 @@ std::string TFrame::Locate(const std::string& name) const {
             return FullPath(path);
         }
     }
-    const std::string localName = view.FrameHookActive() ? view.FrameHook(name, document) : "";
-    return view.ExpandFileName(localName.empty() ? name : localName);
+    return view.ExpandFileName(name);
 }
 
 std::string TFrame::DocumentFile() const {

@@ -37,7 +37,11 @@ public:
     std::set<std::string> FilesInUse() const;
     // Roughly what the document it last loaded takes of memory and time, in bytes of page source.
     std::uint64_t Weight() const { return FWeight; }
-    void SetSource(SplitUrl source) { Source = std::move(source); }
+    // A host path.
+    void SetSource(SplitUrl source) {
+        Source = std::move(source);
+        SourceNaming = Naming::HostPath;
+    }
 
     void LoadFiles(int nestLevel) override;
     void UnloadFiles() override;
@@ -64,7 +68,8 @@ protected:
 
 private:
     bool Empty() const { return FViewer == nullptr && FrameSet == nullptr; }
-    // The host path that a source means; it may be missing. Throws what the hook throws.
+    // The host path that a source means; it may be missing, and is empty where the hook has nothing
+    // of the name. Throws what the hook throws.
     std::string Locate(const std::string& name) const;
     // The frame document that made this frame.
     std::string DocumentFile() const;
@@ -76,6 +81,8 @@ private:
 
     // As the tag gave it until the first load, a host path from then on.
     SplitUrl Source;
+    enum class Naming { AsWritten, HostPath };
+    Naming SourceNaming = Naming::HostPath;
     std::string FWinName;
     bool NoResize = false;
     bool NoScroll = false;

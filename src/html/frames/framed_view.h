@@ -38,8 +38,9 @@ using TWindowRequestEvent =
     std::function<void(TFramedView& sender, const std::string& target, const std::string& url)>;
 using TFramedNotifyEvent = std::function<void(TFramedView& sender)>;
 using TFramedProcessingEvent = std::function<void(TFramedView& sender, bool processingOn)>;
-// From a frame's DOS name to the host path of a file that holds it; empty keeps the name. `holder`
-// is the host path of the frame document that names the frame.
+// From a frame's DOS name, as its frame document wrote it, to the host path of a file that holds
+// it; empty when the host has none, and the frame then shows that it cannot load the name.
+// `holder` is the host path of the frame document that names the frame.
 using TFrameHook = std::function<std::string(const std::string& name, const std::string& holder)>;
 
 // The control that shows documents which may have frames, each frame in a TPageView of its own.
@@ -85,9 +86,9 @@ public:
     TErrorEvent OnError;
 
     // Set while the host has a source of files open, such as a book. It is asked in the middle of a
-    // load for each frame whose source is no file on disk, counted from the current directory.
-    // While it is set, sources are not completed from BASE, and a frame that is given the file it
-    // already shows loads it anew.
+    // load for the source of each frame that a frame document names, and the disk is not: the host
+    // alone decides which file, if any, such a name may mean. While it is set, sources are not
+    // completed from BASE, and a frame that is given the file it already shows loads it anew.
     TFrameHook FrameHook;
     bool FrameHookActive() const { return static_cast<bool>(FrameHook); }
 

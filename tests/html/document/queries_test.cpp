@@ -89,8 +89,8 @@ TEST(ReadingPositions, SurviveANewLayoutAndNeverWrap) {
 }
 
 TEST(Urls, BecomeDosNames) {
-    EXPECT_EQ(UrlToDosName("file:///C|/books/page.html"), "c:\\books\\page.htm");
-    EXPECT_EQ(UrlToDosName("file://Docs/Page.HTML"), "docs\\page.html");
+    EXPECT_EQ(UrlToDosName("file:///C|/books/page.html"), "C:\\books\\page.htm");
+    EXPECT_EQ(UrlToDosName("FILE://Docs/Page.HTML"), "Docs\\Page.HTML");
     EXPECT_EQ(UrlToDosName("A.html.html"), "A.htm.html");
 }
 

@@ -197,8 +197,11 @@ TEST_F(FrameLoading, AFailedLoadLeavesTheOldDocumentInUse) {
     EXPECT_THAT(Titles(), ElementsAre("menu.htm", "next.htm"));
 }
 
-TEST_F(FrameLoading, TheHookSuppliesWhatIsNotInTheCurrentDirectory) {
+// Whatever the current directory holds, a name that the host's document wrote means what the host
+// says, and nothing where it has nothing of the name.
+TEST_F(FrameLoading, TheHookSuppliesEveryFrameThatItsDocumentsName) {
     Page("Book Folder/disk.htm");
+    Page("Book Folder/none.htm");
     ChangeDirectory(Folder.Path("Book Folder"));
     const std::string supplied = Page("Private $(1)/_$HTML$&.htm");
     Names asked;
@@ -213,12 +216,12 @@ TEST_F(FrameLoading, TheHookSuppliesWhatIsNotInTheCurrentDirectory) {
             <frame src="Part/One.htm#far"><frame src=Two.htm><frame src=none.htm></frameset>)",
          "Private $(1)/_$HTML$_.htm");
 
-    EXPECT_THAT(asked, ElementsAre("part\\one.htm", "Two.htm", "none.htm"));
+    EXPECT_THAT(asked, ElementsAre("disk.htm", "Part\\One.htm", "Two.htm", "none.htm"));
     EXPECT_THAT(holders, Each(Folder.Path("Private $(1)/_$HTML$_.htm")));
-    EXPECT_EQ(Viewer(0).Title(), "Book Folder/disk.htm");
+    EXPECT_EQ(Viewer(0).CurrentFile(), supplied);
     EXPECT_EQ(Viewer(1).CurrentFile(), supplied);
     EXPECT_GT(Viewer(1).ScrollPos(), 0);
-    EXPECT_THAT(TextOf(Viewer(3)), HasSubstr("Can't load"));
+    EXPECT_THAT(TextOf(Viewer(3)), HasSubstr("Can't load none.htm"));
 }
 
 TEST_F(FrameLoading, WithAHookTheSameFileIsReadAgain) {
