@@ -10,6 +10,7 @@
 
 #include "html/view/file_names.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace tovrik::viewer {
 namespace {
@@ -174,6 +175,15 @@ void Navigator::Revisit(const Place& place) {
 }
 
 void Navigator::OpenBookmark(Place place) {
+    // HTML keeps the names that begin with '_' for itself, so no tag gives one to a frame.
+    if (!place.Target.empty() && !place.Target.starts_with('_') &&
+        !View.HasFrameNamed(place.Target)) {
+        if (const std::optional<Visit> window = LastWindowWith(place)) {
+            LeaveVisit();
+            const QScopedValueRollback unrecorded(Navigating, true);
+            ShowWindow(*window);
+        }
+    }
     if (!View.HasFrameNamed(place.Target)) {
         place.Target.clear();
     }
@@ -346,11 +356,14 @@ std::string Navigator::CurrentDocument() const {
 }
 
 Place Navigator::CurrentPlace() const {
-    const std::string file = CurrentFile();
+    const html::TPageView* const page = View.GetActiveViewer();
+    const bool readsPage = page != nullptr && !page->CurrentFile().empty();
+    const std::string file = readsPage ? page->CurrentFile() : CurrentFile();
+    const std::string frame = readsPage ? View.FrameForLink("") : ShownTarget;
     const std::string name = Source.DocumentName(file);
     // A frame without a name of its own could be found again only in the frame set on screen.
     return {name.empty() || file != ShownFile ? name : name + ShownDest,
-            View.HasFrameNamed(ShownTarget) ? ShownTarget : ""};
+            View.HasFrameNamed(frame) ? frame : ""};
 }
 
 std::string Navigator::TopAddress() const {
@@ -378,4 +391,22 @@ std::vector<FrameVisit> Navigator::FramesShown() const {
 void Navigator::LeaveVisit() {
     FHistory.KeepPlaces(FramesShown());
 }
+
+std::optional<Visit> Navigator::LastWindowWith(const Place& place) const {
+    const std::vector<Visit>& visits = FHistory.Visits();
+    const auto known = std::find_if(visits.rbegin(), visits.rend(), [&](const Visit& visit) {
+        return BookOf(visit.Top) == BookOf(place.Url) &&
+               std::ranges::any_of(visit.Frames, [&](const FrameVisit& frame) {
+                   return frame.Kind == html::PanelKind::Frame &&
+                          SameText(frame.Frame, place.Target);
+               });
+    });
+    return known != visits.rend() ? std::optional(*known) : std::nullopt;
+}
+
+std::string Navigator::BookOf(const std::string& url) const {
+    const std::string file = ParseAddress(url, KnownNames()).FilePart;
+    return RoleOf(file) == FileRole::Book ? HostPath(file) : "";
+}
+
 }  // namespace tovrik::viewer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,9 @@ public:
     // For a place whose frame may be gone: it then takes the whole window.
     void Revisit(const Place& place);
     // For a bookmark, which names a frame by the name in its tag only: the place of a frame without
-    // a name would show the page in whatever frame set is on screen.
+    // a name would show the page in whatever frame set is on screen. A frame that is not on screen
+    // is brought back with the window of the last visit that had it, in the same book; failing
+    // that the page takes the whole window.
     void OpenBookmark(Place place);
     // Shows a temporary page, which has no address of its own and stays out of the history.
     void ShowTemporaryPage(const std::string& file, const std::string& target);
@@ -62,8 +65,9 @@ public:
     void RecordMedia(const std::string& address);
     void FramedViewHistoryChange();
 
-    // The document that was opened last, as DocumentSource names it, with the anchor it was opened
-    // at while it still shows, and its frame where the page gave that frame a name.
+    // The document of the frame that the reader last clicked into or scrolled, else of the one
+    // opened last, as DocumentSource names it; with the anchor that it was opened at while it still
+    // shows, and its frame where the page gave that frame a name.
     Place CurrentPlace() const;
     // The same document, without its anchor and its frame.
     std::string CurrentDocument() const;
@@ -97,6 +101,10 @@ private:
     bool IsMadeAsIn(const Visit& visit, const std::string& holder) const;
     // Whether the panel shows what it showed in its visit, but for its place in the page.
     bool IsShown(const FrameVisit& panel) const;
+    // The last window of the history that had the place's frame, in the place's book.
+    std::optional<Visit> LastWindowWith(const Place& place) const;
+    // The book of an address; empty for a file of the disk.
+    std::string BookOf(const std::string& url) const;
 
     html::TFramedView& View;
     DocumentSource& Source;
