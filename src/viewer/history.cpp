@@ -1,5 +1,6 @@
 #include "viewer/history.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/text.h"
@@ -15,6 +16,8 @@ void History::RecordPage(Visit visit) {
     FVisits.resize(FHistIndex + 1);
     if (CurrentText() != visit.Page.Url) {
         Add(std::move(visit));
+    } else {
+        FVisits[FHistIndex] = std::move(visit);
     }
 }
 
@@ -24,9 +27,24 @@ void History::RecordMedia(const std::string& url) {
     }
 }
 
-void History::RecordFrameMove(Place page) {
-    if (CurrentText() != page.Url && !CanGoForward()) {
-        Add({std::move(page)});
+void History::RecordFrameMove(Visit visit) {
+    if (CurrentText() != visit.Page.Url && !CanGoForward()) {
+        Add(std::move(visit));
+    }
+}
+
+void History::KeepPlaces(const std::vector<FrameVisit>& shown) {
+    if (FHistIndex < 0) {
+        return;
+    }
+    for (FrameVisit& frame : FVisits[FHistIndex].Frames) {
+        const auto now = std::ranges::find_if(shown, [&](const FrameVisit& other) {
+            return other.Frame == frame.Frame && other.Holder == frame.Holder &&
+                   other.Url == frame.Url;
+        });
+        if (now != shown.end()) {
+            frame.Position = now->Position;
+        }
     }
 }
 

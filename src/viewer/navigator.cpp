@@ -1,5 +1,8 @@
 #include "viewer/navigator.h"
 
+#include <algorithm>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include <QScopeGuard>
@@ -7,6 +10,7 @@
 
 #include "html/view/file_names.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace tovrik::viewer {
 namespace {
@@ -129,13 +133,13 @@ void Navigator::ShowAndRecord(const std::string& file, Place place) {
     if (isShownHere && !IsPageName(html::SplitFileName(file).Name)) {
         place.Target.clear();
     }
-    Visit visit{place};
-    if (View.FrameFile(place.Target)) {
-        visit.Sets = SetsAround(place.Target);
+    const bool records = isShownHere && !Navigating;
+    if (records) {
+        LeaveVisit();
     }
     Load(file, place.Target);
-    if (isShownHere && !Navigating) {
-        FHistory.RecordPage(visit);
+    if (records) {
+        FHistory.RecordPage(VisitOf(std::move(place)));
     }
 }
 
@@ -155,12 +159,16 @@ void Navigator::Load(const std::string& file, const std::string& target) {
     View.LoadTargetFromFile(target, file);
     if (isShownHere) {
         html::SplitUrl shown = html::SplitFileName(file);
-        ShownFile = std::move(shown.Name);
-        ShownDest = std::move(shown.Dest);
-        ShownTarget = target;
-        Window.SetTitle(View.GetDocumentTitle());
-        View.FocusFrame(target);
+        Shown(std::move(shown.Name), std::move(shown.Dest), target);
     }
+}
+
+void Navigator::Shown(std::string file, std::string dest, const std::string& target) {
+    ShownFile = std::move(file);
+    ShownDest = std::move(dest);
+    ShownTarget = target;
+    Window.SetTitle(View.GetDocumentTitle());
+    View.FocusFrame(target);
 }
 
 void Navigator::Revisit(const Place& place) {
@@ -168,6 +176,15 @@ void Navigator::Revisit(const Place& place) {
 }
 
 void Navigator::OpenBookmark(Place place) {
+    // HTML keeps the names that begin with '_' for itself, so no tag gives one to a frame.
+    if (!place.Target.empty() && !place.Target.starts_with('_') &&
+        !View.HasFrameNamed(place.Target)) {
+        if (const std::optional<Visit> window = LastWindowWith(place)) {
+            LeaveVisit();
+            const QScopedValueRollback unrecorded(Navigating, true);
+            ShowWindow(*window);
+        }
+    }
     if (!View.HasFrameNamed(place.Target)) {
         place.Target.clear();
     }
@@ -247,18 +264,71 @@ void Navigator::GoForward() {
 }
 
 void Navigator::GoToVisit(int index) {
+    LeaveVisit();
     const QScopedValueRollback unrecorded(Navigating, true);
     const Visit visit = FHistory.MoveTo(index);
-    // Each set that is no longer on screen is made again from its file, in the frame that held it.
-    for (const Place& set : visit.Sets) {
-        if (View.IsWindowTarget(set.Target)) {
-            break;  // the page takes the whole window
+    if (visit.Frames.empty()) {
+        Revisit(visit.Page);
+    } else {
+        ShowWindow(visit);
+    }
+}
+
+void Navigator::ShowWindow(const Visit& visit) {
+    const auto updateButtons = qScopeGuard([this] { Window.UpdateNavButtons(); });
+    std::set<std::string> settled;
+    if (TopAddress() != visit.Top) {
+        Navigate(visit.Top);
+        settled.insert("");
+    }
+    for (const FrameVisit& panel : visit.Frames) {
+        if (settled.insert(panel.Holder).second && !IsMadeAsIn(visit, panel.Holder)) {
+            // The set is gone: its document makes it again.
+            if (panel.Holder.empty()) {
+                Navigate(visit.Top);
+            } else if (View.FrameFile(panel.Holder)) {
+                Navigate(AddressShownIn(panel.Holder), panel.Holder);
+            }
         }
-        if (AddressShownIn(set.Target) != set.Url) {
-            Navigate(set.Url, set.Target);
+        // A panel that is missing even so belongs to a document that has changed since.
+        if (View.FrameFile(panel.Frame) && !IsShown(panel)) {
+            Navigate(panel.Url, panel.Frame);
         }
     }
-    Revisit(visit.Page);
+    for (const FrameVisit& panel : visit.Frames) {
+        if (panel.Position && IsShown(panel)) {
+            View.SetFramePosition(panel.Frame, *panel.Position);
+        }
+    }
+    const std::string& target = visit.Page.Target;
+    Window.SetAddressText(visit.Page.Url);
+    Shown(View.FrameFile(target).value_or(View.GetCurrentFile()),
+          ParseAddress(visit.Page.Url, KnownNames()).Dest, target);
+}
+
+bool Navigator::IsMadeAsIn(const Visit& visit, const std::string& holder) const {
+    // What the panel made, and whether a page has taken over each set of it.
+    const auto madeBy = [&holder](const std::vector<FrameVisit>& panels) {
+        std::vector<std::tuple<std::string, html::PanelKind, bool>> made;
+        for (const FrameVisit& panel : panels) {
+            if (panel.Holder == holder) {
+                made.emplace_back(panel.Frame, panel.Kind, panel.Url.empty());
+            }
+        }
+        return made;
+    };
+    return madeBy(visit.Frames) == madeBy(FramesShown());
+}
+
+bool Navigator::IsShown(const FrameVisit& panel) const {
+    if (panel.Kind == html::PanelKind::Frame) {
+        return AddressShownIn(panel.Frame) == panel.Url;
+    }
+    // Which page has taken over a set is for the frame inside it to tell.
+    return panel.Url.empty() || std::ranges::any_of(FramesShown(), [&](const FrameVisit& now) {
+               return now.Kind == html::PanelKind::Set && now.Frame == panel.Frame &&
+                      !now.Url.empty();
+           });
 }
 
 void Navigator::RecordMedia(const std::string& address) {
@@ -272,7 +342,7 @@ void Navigator::FramedViewHistoryChange() {
     if (!Navigating && !View.History().empty()) {
         if (const std::string& newest = View.History().front().File;
             !tHTMLfile::IsTemporary(newest)) {
-            FHistory.RecordFrameMove({newest, View.GetTarget()});
+            FHistory.RecordFrameMove(VisitOf({newest, View.GetTarget()}));
         }
     }
     Window.UpdateNavButtons();
@@ -287,11 +357,14 @@ std::string Navigator::CurrentDocument() const {
 }
 
 Place Navigator::CurrentPlace() const {
-    const std::string file = CurrentFile();
+    const html::TPageView* const page = View.GetActiveViewer();
+    const bool readsPage = page != nullptr && !page->CurrentFile().empty();
+    const std::string file = readsPage ? page->CurrentFile() : CurrentFile();
+    const std::string frame = readsPage ? View.FrameForLink("") : ShownTarget;
     const std::string name = Source.DocumentName(file);
     // A frame without a name of its own could be found again only in the frame set on screen.
     return {name.empty() || file != ShownFile ? name : name + ShownDest,
-            View.HasFrameNamed(ShownTarget) ? ShownTarget : ""};
+            View.HasFrameNamed(frame) ? frame : ""};
 }
 
 std::string Navigator::TopAddress() const {
@@ -302,12 +375,39 @@ std::string Navigator::AddressShownIn(const std::string& frame) const {
     return frame.empty() ? TopAddress() : Source.AddressOfFile(View.FrameFile(frame).value_or(""));
 }
 
-std::vector<Place> Navigator::SetsAround(const std::string& frame) const {
-    std::vector<Place> sets{{TopAddress(), ""}};
-    for (const std::string& holder : View.FramesAround(frame)) {
-        sets.push_back({AddressShownIn(holder), holder});
+Visit Navigator::VisitOf(Place page) const {
+    return {std::move(page), TopAddress(), FramesShown()};
+}
+
+std::vector<FrameVisit> Navigator::FramesShown() const {
+    std::vector<FrameVisit> panels;
+    for (html::FrameShown& panel : View.FramesShown()) {
+        std::string url = panel.File.empty() ? "" : Source.AddressOfFile(panel.File);
+        panels.push_back({std::move(panel.Name), std::move(panel.Holder), panel.Kind,
+                          std::move(url), panel.Position});
     }
-    return sets;
+    return panels;
+}
+
+void Navigator::LeaveVisit() {
+    FHistory.KeepPlaces(FramesShown());
+}
+
+std::optional<Visit> Navigator::LastWindowWith(const Place& place) const {
+    const std::vector<Visit>& visits = FHistory.Visits();
+    const auto known = std::find_if(visits.rbegin(), visits.rend(), [&](const Visit& visit) {
+        return BookOf(visit.Top) == BookOf(place.Url) &&
+               std::ranges::any_of(visit.Frames, [&](const FrameVisit& frame) {
+                   return frame.Kind == html::PanelKind::Frame &&
+                          SameText(frame.Frame, place.Target);
+               });
+    });
+    return known != visits.rend() ? std::optional(*known) : std::nullopt;
+}
+
+std::string Navigator::BookOf(const std::string& url) const {
+    const std::string file = ParseAddress(url, KnownNames()).FilePart;
+    return RoleOf(file) == FileRole::Book ? HostPath(file) : "";
 }
 
 }  // namespace tovrik::viewer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,12 @@ public:
     // For a link to a page that LinkHandler has read already: to an entry of the open book or,
     // without a book, to the full path of a file.
     void Show(const Link& link, const std::string& target);
-    // For a place from the history or the bookmarks, whose frame may be gone: it then takes the
-    // whole window.
+    // For a place whose frame may be gone: it then takes the whole window.
     void Revisit(const Place& place);
     // For a bookmark, which names a frame by the name in its tag only: the place of a frame without
-    // a name would show the page in whatever frame set is on screen.
+    // a name would show the page in whatever frame set is on screen. A frame that is not on screen
+    // is brought back with the window of the last visit that had it, in the same book; failing
+    // that the page takes the whole window.
     void OpenBookmark(Place place);
     // Shows a temporary page, which has no address of its own and stays out of the history.
     void ShowTemporaryPage(const std::string& file, const std::string& target);
@@ -63,8 +65,9 @@ public:
     void RecordMedia(const std::string& address);
     void FramedViewHistoryChange();
 
-    // The document that was opened last, as DocumentSource names it, with the anchor it was opened
-    // at while it still shows, and its frame where the page gave that frame a name.
+    // The document of the frame that the reader last clicked into or scrolled, else of the one
+    // opened last, as DocumentSource names it; with the anchor that it was opened at while it still
+    // shows, and its frame where the page gave that frame a name.
     Place CurrentPlace() const;
     // The same document, without its anchor and its frame.
     std::string CurrentDocument() const;
@@ -80,12 +83,28 @@ private:
     void ShowPath(const std::string& path, const std::string& dest, const std::string& target);
     void ShowAndRecord(const std::string& file, Place place);
     void Load(const std::string& file, const std::string& target);
+    void Shown(std::string file, std::string dest, const std::string& target);
     // The file that the last page this window took came from.
     std::string CurrentFile() const;
     std::string TopAddress() const;
     // What the frame shows, or the whole window for an empty name.
     std::string AddressShownIn(const std::string& frame) const;
-    std::vector<Place> SetsAround(const std::string& frame) const;
+    // The window as it is now, for a visit to that place.
+    Visit VisitOf(Place page) const;
+    std::vector<FrameVisit> FramesShown() const;
+    // Before the window changes: the current visit keeps where the reader left its pages.
+    void LeaveVisit();
+    // Shows the window of a visit again: makes again the sets that are gone and loads only the
+    // frames that differ, then puts each page where the reader left it.
+    void ShowWindow(const Visit& visit);
+    // Whether the panels that the holder made are those of the visit, taken over where they were.
+    bool IsMadeAsIn(const Visit& visit, const std::string& holder) const;
+    // Whether the panel shows what it showed in its visit, but for its place in the page.
+    bool IsShown(const FrameVisit& panel) const;
+    // The last window of the history that had the place's frame, in the place's book.
+    std::optional<Visit> LastWindowWith(const Place& place) const;
+    // The book of an address; empty for a file of the disk.
+    std::string BookOf(const std::string& url) const;
 
     html::TFramedView& View;
     DocumentSource& Source;

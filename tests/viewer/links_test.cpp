@@ -64,8 +64,8 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Each click stays in its frame, and Back and Forward show each visit in its frame again,
-    // beside the other one. `address` gives the address of a page.
+    // Each click stays in its frame, and Back and Forward show the whole window of each visit
+    // again: every frame with its page, where it stood. `address` gives the address of a page.
     void ReadBackAndForth(const std::function<std::string(const std::string&)>& address) {
         struct Step {
             std::size_t Frame;
@@ -79,12 +79,21 @@ protected:
             {0, "c.htm", {"C", "A"}},       {1, "b.htm", {"C", "B"}},
             {0, "#far", {"C", "B"}},        {0, "b.htm", {"B", "B"}},
             {1, "c.htm", {"B", "C"}},       {0, "menu.htm", {"Menu", "C"}}};
+        const auto scrolls = [this] {
+            std::vector<int> positions;
+            for (const html::TPageView* viewer : VisibleViewers(View)) {
+                positions.push_back(viewer->ScrollPos());
+            }
+            return positions;
+        };
+        std::vector<std::vector<int>> shown;
         for (const Step& step : steps) {
             ClickIn(step.Frame, step.Url);
             EXPECT_THAT(FrameTitles(), ElementsAreArray(step.Titles)) << step.Url;
             if (step.Url.starts_with('#')) {
                 EXPECT_GT(VisibleViewers(View).at(step.Frame)->ScrollPos(), 0) << step.Url;
             }
+            shown.push_back(scrolls());
         }
         EXPECT_EQ(Window.Title, "Frames");
         const Texts visits = Visits();
@@ -95,15 +104,13 @@ protected:
 
         for (std::size_t i = steps.size() - 1; i > 0; --i) {
             Pages.GoBack();
-            const Step& step = steps[i - 1];
-            ASSERT_EQ(FrameTitles().size(), 2U) << i;
-            EXPECT_EQ(FrameTitles()[step.Frame], step.Titles[step.Frame]) << i;
+            EXPECT_THAT(FrameTitles(), ElementsAreArray(steps[i - 1].Titles)) << i;
+            EXPECT_EQ(scrolls(), shown[i - 1]) << i;
         }
         for (std::size_t i = 1; i < steps.size(); ++i) {
             Pages.GoForward();
-            const Step& step = steps[i];
-            ASSERT_EQ(FrameTitles().size(), 2U) << i;
-            EXPECT_EQ(FrameTitles()[step.Frame], step.Titles[step.Frame]) << i;
+            EXPECT_THAT(FrameTitles(), ElementsAreArray(steps[i].Titles)) << i;
+            EXPECT_EQ(scrolls(), shown[i]) << i;
         }
         EXPECT_EQ(Window.Title, "Frames");
         EXPECT_EQ(Visits(), visits);
@@ -118,6 +125,16 @@ protected:
                             const std::function<std::string(const std::string&)>& recorded);
     // Back, Forward and the history list through a load that replaces a set.
     void ReadNestedSets(const std::function<std::string(const std::string&)>& address);
+    void ReadColumnOfFrames(const std::function<std::string(const std::string&)>& address);
+
+    // The titles of the frames, and how far each is scrolled.
+    std::pair<Texts, std::vector<int>> Screen() const {
+        std::vector<int> positions;
+        for (const html::TPageView* viewer : VisibleViewers(View)) {
+            positions.push_back(viewer->ScrollPos());
+        }
+        return {FrameTitles(), positions};
+    }
 };
 
 TEST_F(FramedReading, LinksOfABookStayInTheirFrames) {
@@ -286,23 +303,82 @@ void FramedReading::ReadNestedSets(const std::function<std::string(const std::st
                 ElementsAre(address("index.htm"), address("bottom2.htm") + " @_frame2.2",
                             address("x.htm") + " @main", address("p1.htm") + " @_frame2"));
 
-    // Each visit brings back the sets it was made in, then shows its page in its frame; the other
-    // frames keep what they show.
+    // Each visit brings back the whole window as it was: the sets it was made in and what every
+    // frame of them showed.
     const auto back = [this] { Pages.GoBack(); };
     const auto forward = [this] { Pages.GoForward(); };
     const auto pick = [this](int visit) { return [this, visit] { Pages.GoToVisit(visit); }; };
     const std::pair<std::function<void()>, Texts> moves[] = {
-        {back, {"Toc", "X", "Bottom"}},        {back, {"Toc", "X", "Bottom 2"}},
+        {back, {"Toc", "X", "Bottom 2"}},      {back, {"Toc", "Top", "Bottom 2"}},
         {back, {"Toc", "Top", "Bottom"}},      {forward, {"Toc", "Top", "Bottom 2"}},
         {forward, {"Toc", "X", "Bottom 2"}},   {forward, {"Toc", "P1"}},
         {pick(1), {"Toc", "Top", "Bottom 2"}}, {pick(3), {"Toc", "P1"}},
-        {pick(2), {"Toc", "X", "Bottom"}},     {pick(0), {"Toc", "Top", "Bottom"}}};
+        {pick(2), {"Toc", "X", "Bottom 2"}},   {pick(0), {"Toc", "Top", "Bottom"}}};
     for (std::size_t step = 0; step < std::size(moves); ++step) {
         moves[step].first();
         EXPECT_THAT(FrameTitles(), ElementsAreArray(moves[step].second)) << step;
         EXPECT_EQ(Window.Title, "Outer") << step;
     }
     EXPECT_EQ(Visits().size(), 4U);
+}
+
+// A contents frame beside a column of two frames that is a set of its own, with no frame around it.
+Entries ColumnOfFrames() {
+    return {{"index.htm",
+             "<title>Docs</title><frameset cols='30%,*'><frame name=toc src=toc.htm>"
+             "<frameset rows='40%,*'><frame name=list src=list.htm>"
+             "<frame name=page src=intro.htm></frameset></frameset>"},
+            {"toc.htm", Page("Toc")},
+            {"list.htm", Page("List")},
+            {"list2.htm", Page("List 2")},
+            {"intro.htm", Page("Intro")},
+            {"class.htm", Page("Class")},
+            {"whole.htm", Page("Whole")}};
+}
+
+void FramedReading::ReadColumnOfFrames(
+    const std::function<std::string(const std::string&)>& address) {
+    Go(address("index.htm"));
+    std::vector<std::pair<Texts, std::vector<int>>> left;
+    const auto leave = [&] { left.push_back(Screen()); };
+    leave();
+    ClickIn(0, "list2.htm", "list");
+    // The reader scrolls the contents, and then clicks in the list.
+    VisibleViewers(View).at(0)->SetScrollPos(7);
+    leave();
+    ClickIn(1, "class.htm#far", "page");
+    leave();
+    ClickIn(2, "whole.htm", "_parent");
+    leave();
+    ASSERT_EQ(left.back(), Screen());
+    ASSERT_THAT(FrameTitles(), ElementsAre("Toc", "Whole"));
+    ASSERT_EQ(left[1].second.front(), VisibleViewers(View).at(0)->ScrollPos());
+    EXPECT_THAT(Visits(), ElementsAre(address("index.htm"), address("list2.htm") + " @list",
+                                      address("class.htm#far") + " @page",
+                                      address("whole.htm") + " @_frame2"));
+
+    for (int visit = 2; visit >= 0; --visit) {
+        Pages.GoBack();
+        EXPECT_EQ(Screen(), left[visit]) << visit;
+        EXPECT_EQ(Window.Title, "Docs");
+    }
+    for (int visit = 1; visit <= 3; ++visit) {
+        Pages.GoForward();
+        EXPECT_EQ(Screen(), left[visit]) << visit;
+    }
+    EXPECT_EQ(Visits().size(), 4U);
+}
+
+TEST_F(FramedReading, BackBringsBackAColumnThatALinkReplacedInABook) {
+    const std::string book = MakeBook("Books/Docs.ebk", ColumnOfFrames());
+    ReadColumnOfFrames([&](const std::string& page) { return book + "!" + page; });
+}
+
+TEST_F(FramedReading, BackBringsBackAColumnThatALinkReplacedInAFolder) {
+    for (const auto& [name, content] : ColumnOfFrames()) {
+        Folder.Write("Site/" + name, content);
+    }
+    ReadColumnOfFrames([&](const std::string& page) { return Folder.Path("Site/" + page); });
 }
 
 TEST_F(FramedReading, BackBringsBackTheFrameSetsOfABook) {

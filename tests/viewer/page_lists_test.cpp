@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
 #include "platform/paths.h"
 #include "viewer/reader_fixture.h"
 
@@ -80,11 +84,43 @@ TEST_F(ViewerLists, BookmarksLeadBackInTheNextRunWithOrWithoutTheirFrame) {
     EXPECT_EQ(next.Window.LastList->Caption, "Bookmark List for " + BookmarkSection(book));
     EXPECT_THAT(next.FrameTitles(), ElementsAre("Menu", "A"));
 
+    // The set of the frame comes back from the history of the window, as far as it goes.
     next.Go("menu.htm");
     next.Window.NextPick = "a.htm @main";
     next.Lists.PickBookmark();
-    EXPECT_THAT(next.FrameTitles(), ElementsAre("A"));
+    EXPECT_THAT(next.FrameTitles(), ElementsAre("Menu", "A"));
+    TestViewer third(Ini);
+    third.Go(book + "!menu.htm");
+    third.Window.NextPick = "a.htm @main";
+    third.Lists.PickBookmark();
+    EXPECT_THAT(third.FrameTitles(), ElementsAre("A"));
     EXPECT_THAT(next.Window.Viewers, IsEmpty());
+    EXPECT_THAT(third.Window.Viewers, IsEmpty());
+}
+
+TEST_F(ViewerLists, BookmarkNotesThePageThatTheReaderLastClickedIntoOrScrolled) {
+    const std::string book = OpenBook({{"index.htm", FrameSet("Frames", "a.htm")},
+                                       {"menu.htm", Page("Menu")},
+                                       {"a.htm", Page("A")},
+                                       {"b.htm", Page("B")},
+                                       {"c.htm", Page("C")}});
+    const auto centre = [this](std::size_t frame) {
+        const html::TPageView& viewer = *VisibleViewers(View).at(frame);
+        return viewer.mapTo(&View, viewer.rect().center());
+    };
+    Click("b.htm#far", "main");
+    const QPoint menu = centre(0);
+    QWheelEvent turn(menu, View.mapToGlobal(menu), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    // As Qt hands it on from the panel under the mouse.
+    QApplication::sendEvent(View.childAt(menu)->parentWidget(), &turn);
+    ASSERT_GT(VisibleViewers(View).at(0)->ScrollPos(), 0);
+    Lists.SetBookmark();
+
+    Go("c.htm", "_frame1");
+    QTest::mouseClick(View.windowHandle(), Qt::LeftButton, {}, centre(1));
+    Lists.SetBookmark();
+    EXPECT_THAT(Folder.Read("qzviewer.ini"),
+                testing::EndsWith("Mark1=index.htm\nMark2=menu.htm\nMark3=b.htm @main\n"));
 }
 
 TEST_F(ViewerLists, BookmarkOnDiskHoldsThePageInTheFrame) {

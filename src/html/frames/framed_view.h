@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "html/frames/frame_history.h"
+#include "html/frames/frame_shown.h"
 #include "html/view/display_settings.h"
 #include "html/view/page_view.h"
 
@@ -111,9 +112,10 @@ public:
     bool IsWindowTarget(std::string_view target) const;
     // What the frame of that name shows; nothing if there is no such frame.
     std::optional<std::string> FrameFile(std::string_view name) const;
-    // The frames that show the sets around the frame of that name, outermost first, named as
-    // FrameForLink names them.
-    std::vector<std::string> FramesAround(std::string_view name) const;
+    // Every panel on screen, each before those that it holds.
+    std::vector<FrameShown> FramesShown() const;
+    // Scrolls the viewer of the frame of that name, if it has one.
+    void SetFramePosition(std::string_view name, ReadingPosition position);
     // Whether a frame on screen has this name in its tag.
     bool HasFrameNamed(std::string_view name) const;
     // Gives the keyboard to the frame of that name, or failing that to the largest.

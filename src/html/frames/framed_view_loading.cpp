@@ -34,6 +34,28 @@ std::string FileOf(const TFrameBase& panel) {
     return children.empty() ? std::string() : FileOf(*children.front());
 }
 
+void CollectPanels(const TFrameSet& top, const TSubFrameSet& set, const std::string& holder,
+                   std::vector<FrameShown>& panels) {
+    for (const TFrameBase* child : set.Children()) {
+        std::string name = top.NameOf(*child);
+        if (const auto* frame = dynamic_cast<const TFrame*>(child)) {
+            const TPageView* viewer = frame->Viewer();
+            panels.push_back(
+                {name, holder, PanelKind::Frame, frame->File(),
+                 viewer != nullptr ? std::optional(viewer->Position()) : std::nullopt});
+            if (const TSubFrameSet* nested = frame->NestedSet()) {
+                CollectPanels(top, *nested, name, panels);
+            }
+            continue;
+        }
+        // A set belongs to the document that made it, until a page takes it over.
+        const auto& inner = static_cast<const TSubFrameSet&>(*child);
+        const bool takenOver = inner.HoldsPage();
+        panels.push_back({name, holder, PanelKind::Set, takenOver ? FileOf(inner) : "", {}});
+        CollectPanels(top, inner, takenOver ? name : holder, panels);
+    }
+}
+
 bool MeansWholeControl(std::string_view target) {
     return target.empty() || SameText(target, "_top") || SameText(target, "_parent") ||
            SameText(target, "_self");
@@ -105,16 +127,17 @@ std::optional<std::string> TFramedView::FrameFile(std::string_view name) const {
     return panel != nullptr ? std::optional(FileOf(*panel)) : std::nullopt;
 }
 
-std::vector<std::string> TFramedView::FramesAround(std::string_view name) const {
-    std::vector<std::string> names;
-    const TFrameBase* const panel = CurFrameSet->PanelNamed(name);
-    for (const QWidget* outer = panel != nullptr ? panel->parentWidget() : nullptr;
-         outer != nullptr && outer != CurFrameSet.get(); outer = outer->parentWidget()) {
-        if (const auto* frame = dynamic_cast<const TFrame*>(outer)) {
-            names.insert(names.begin(), CurFrameSet->NameOf(*frame));
-        }
+std::vector<FrameShown> TFramedView::FramesShown() const {
+    std::vector<FrameShown> panels;
+    CollectPanels(*CurFrameSet, *CurFrameSet, "", panels);
+    return panels;
+}
+
+void TFramedView::SetFramePosition(std::string_view name, ReadingPosition position) {
+    const auto* frame = dynamic_cast<const TFrame*>(CurFrameSet->PanelNamed(name));
+    if (frame != nullptr && frame->Viewer() != nullptr) {
+        frame->Viewer()->SetPosition(position);
     }
-    return names;
 }
 
 bool TFramedView::HasFrameNamed(std::string_view name) const {

@@ -47,6 +47,7 @@ void TSubFrameSet::Parsed(const DocumentHead& head) {
 void TSubFrameSet::LoadFromFile(const SplitUrl& file) {
     Clear();
     AddLoneFrame(file);
+    FHoldsPage = true;
     SizeAndLoad();
 }
 
@@ -132,6 +133,7 @@ void TSubFrameSet::Append(TFrameBase& child) {
 
 void TSubFrameSet::Clear() {
     FRows = false;
+    FHoldsPage = false;
     Dims.clear();
     Sizes.clear();
     FLines.clear();

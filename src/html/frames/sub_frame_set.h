@@ -30,6 +30,8 @@ public:
 
     // Replaces all that the set holds by one frame with this file.
     virtual void LoadFromFile(const SplitUrl& file);
+    // Whether LoadFromFile has put a page in place of what the frame document made of the set.
+    bool HoldsPage() const { return FHoldsPage; }
     void LoadFiles(int nestLevel) override;
     void UnloadFiles() override;
     void ReloadFiles() override;
@@ -66,6 +68,7 @@ private:
     bool HitBorder(QPoint point) const;
 
     bool FRows = false;
+    bool FHoldsPage = false;
     std::vector<TFrameBase*> List;
     std::vector<Dimension> Dims;
     std::vector<int> Sizes;
