@@ -57,6 +57,11 @@ std::string Unquote(std::string_view text) {
     return plain;
 }
 
+// A host path names one file in its own case, so a section named after one is matched as written.
+bool SectionsMatch(std::string_view heading, std::string_view section) {
+    return IsAbsolute(section) ? heading == section : SameText(heading, section);
+}
+
 // Where a key stands in a file, or where it would go. Of equal sections or keys the first counts.
 struct Place {
     // The text after the key's '=', without the line's end.
@@ -77,7 +82,7 @@ Place FindPlace(std::string_view content, std::string_view section, std::string_
             if (place.SectionEnd) {
                 break;
             }
-            if (SameText(Unquote(line.substr(1, line.find(']') - 1)), section)) {
+            if (SectionsMatch(Unquote(line.substr(1, line.find(']') - 1)), section)) {
                 place.SectionEnd = next;
             }
         } else if (place.SectionEnd && equals != std::string_view::npos && !line.starts_with(';')) {

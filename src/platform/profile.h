@@ -6,7 +6,8 @@
 
 namespace tovrik {
 
-// An INI file. Sections and keys match ignoring case; order and foreign lines are kept. Each call
+// An INI file. Sections and keys match ignoring case, but for a section named after a host path,
+// which matches in its own case; order and foreign lines are kept. Each call
 // goes to the disk, so that two running programs can share one file.
 class Profile {
 public:

@@ -10,6 +10,16 @@
 namespace tovrik {
 namespace {
 
+TEST(Profile, ASectionNamedAfterAHostPathMatchesInItsOwnCase) {
+    const ScratchFolder folder;
+    const Profile profile(folder.Write("a.ini", "[OEM]\nSize=1\n[/col/A.ebk]\nMark1=a.htm\n"));
+    profile.WriteString("/col/a.ebk", "Mark1", "b.htm");
+    EXPECT_EQ(profile.ReadString("oem", "Size"), "1");
+    EXPECT_EQ(profile.ReadString("/col/A.ebk", "Mark1"), "a.htm");
+    EXPECT_EQ(profile.ReadString("/col/a.ebk", "Mark1"), "b.htm");
+    EXPECT_EQ(profile.ReadString("/COL/A.EBK", "Mark1"), std::nullopt);
+}
+
 TEST(Profile, ReadsAndEditsAHandWrittenFileInPlace) {
     const ScratchFolder folder;
     const Profile profile(

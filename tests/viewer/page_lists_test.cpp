@@ -2,6 +2,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <utility>
+#include <vector>
+
 #include "platform/paths.h"
 #include "viewer/reader_fixture.h"
 
@@ -29,17 +32,21 @@ TEST_F(ViewerLists, BookmarkHoldsTheNameInTheBookHoweverThePageWasReached) {
                                   "]\nMark1=index.htm\nMark2=a.htm\nMark3=a.htm#far\n"));
 }
 
-TEST_F(ViewerLists, BooksWhosePathsDifferOnlyInTheirSlashesKeepTheirOwnBookmarks) {
-    const std::string first =
-        MakeBook("col/a/bc.ebk", {{"index.htm", Page("Index")}, {"one.htm", Page("One")}});
-    const std::string second =
-        MakeBook("col/ab/c.ebk", {{"index.htm", Page("Index")}, {"two.htm", Page("Two")}});
-    Go(first + "!one.htm");
-    Lists.SetBookmark();
-    Go(second + "!two.htm");
-    Lists.SetBookmark();
+TEST_F(ViewerLists, BooksWhosePathsDifferOnlyInTheirSlashesOrCaseKeepTheirOwnBookmarks) {
+    const std::vector<std::pair<std::string, std::string>> books = {
+        {MakeBook("col/a/bc.ebk", {{"index.htm", Page("Index")}, {"one.htm", Page("One")}}),
+         "one.htm"},
+        {MakeBook("col/ab/c.ebk", {{"index.htm", Page("Index")}, {"two.htm", Page("Two")}}),
+         "two.htm"},
+        {MakeBook("col/A/bc.ebk", {{"index.htm", Page("Index")}, {"six.htm", Page("Six")}}),
+         "six.htm"},
+    };
+    for (const auto& [book, page] : books) {
+        Go(book + "!" + page);
+        Lists.SetBookmark();
+    }
 
-    for (const auto& [book, page] : {std::pair{first, "one.htm"}, std::pair{second, "two.htm"}}) {
+    for (const auto& [book, page] : books) {
         TestViewer next(Ini);
         next.Go(book);
         next.Lists.PickBookmark();
