@@ -51,6 +51,7 @@ private:
     void HandleInlineTag(int level, TextKind kind);
     void StartAnchor(int level);
     void AddControl(int level);
+    ThtmlForm& AddForm(const TAttributeList& attributes);
     void StartFontRun();
     void StartLink();
 

@@ -173,6 +173,14 @@ TEST_F(EntryPoints, APicturesNameIsNoMarkup) {
 const std::string kMemoryLine =
     "The rest of this page was left out: it would take more memory than the viewer allows.";
 
+std::string Anchors(int count) {
+    std::string html;
+    for (int i = 0; i < count; ++i) {
+        html += "<a name=a" + std::to_string(i) + '>';
+    }
+    return html;
+}
+
 TEST(PageMemory, APageStopsWhereItsMemoryEndsAndSaysSo) {
     const std::string parts[] = {
         Repeat("<p>p", 100'000),
@@ -181,6 +189,9 @@ TEST(PageMemory, APageStopsWhereItsMemoryEndsAndSaysSo) {
         "<ul>" + Repeat("<li><b>x</b><a href=y>z</a>", 20'000),
         "<pre>" + Repeat("line\n", 100'000),
         Repeat("<input type=checkbox>", 5'000),
+        Repeat("<form>", 20'000),
+        Repeat("<a href=y>", 20'000),
+        Anchors(20'000),
     };
     for (const std::string& html : parts) {
         const auto account = std::make_shared<BoundedAccount>(1'000'000);
