@@ -1,3 +1,4 @@
+#include "html/document/left_out.h"
 #include "html/parser/document_builder.h"
 #include "html/parser/elements.h"
 #include "platform/text.h"
@@ -10,10 +11,6 @@ using enum THtmlSymbol;
 // Each has a widget, which takes more time to make than anything else on a page, and each list
 // longer than the last: 12,000 lists take about ten seconds. Many more would stall the program.
 constexpr int kMaxVisibleControls = 12'000;
-
-const std::string kControlsLeftOut =
-    "This page has more form controls than the viewer makes: those past the first 12,000 were "
-    "left out.";
 
 std::int64_t ListCost(const std::vector<TOptionObj>& options) {
     std::int64_t cost = PartCost::kList;
@@ -125,9 +122,7 @@ void DocumentBuilder::AddControl(int level) {
         return;
     }
     if (VisibleControls == kMaxVisibleControls) {
-        if (!std::exchange(ControlsLeftOut, true) && Page.Host.ReportError) {
-            Page.Host.ReportError(kControlsLeftOut);
-        }
+        Tell(kControlsLeftOut);
         return;
     }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "html/document/left_out.h"
 #include "platform/errors.h"
 #include "support/bounded_account.h"
 #include "support/scratch_folder.h"
@@ -208,6 +211,22 @@ TEST(PageMemory, APageStopsWhereItsMemoryEndsAndSaysSo) {
     }
 }
 
+TEST(PageMemory, AParagraphKeepsItsFirst20000CharactersAndSaysSoOnce) {
+    const TestPage page("<p>" + std::string(25'000, 'a') + " tail<p>next<p>" +
+                        std::string(21'000, 'b') + " tail<pre>" + std::string(21'000, 'c') +
+                        " tail</pre>");
+    const std::string text = page.Paint(1 << 30).Text();
+    EXPECT_EQ(text.find("tail"), std::string::npos);
+    EXPECT_NE(text.find("next"), std::string::npos);
+    EXPECT_GE(std::ranges::count(text, 'a'), 20'000);
+    EXPECT_LE(std::ranges::count(text, 'a'), 20'255);
+    EXPECT_EQ(page.Errors, std::vector<std::string>{std::string(kTextLeftOut)});
+
+    const TestPage whole("<p>" + std::string(19'990, 'a') + " tail");
+    EXPECT_NE(whole.Paint(1 << 30).Text().find("tail"), std::string::npos);
+    EXPECT_TRUE(whole.Errors.empty());
+}
+
 TEST(PageMemory, PagesThatFitAreWholeAndPagesShareTheAccount) {
     const auto account = std::make_shared<BoundedAccount>(2'000'000);
     const std::string html = Repeat("<p>p", 3'000) + "end";
@@ -236,10 +255,12 @@ TEST(PageMemory, PlainTextStopsTooAndASourcePast32MBSaysSo) {
     EXPECT_TRUE(canvas.Text().ends_with(kMemoryLine));
     EXPECT_LT(text.Length(), 600'000);
 
+    // One paragraph, which tells of its own cut.
     const TestPage whole(std::string(std::size_t{32} << 20, 'x'));
-    EXPECT_TRUE(whole.Errors.empty());
+    EXPECT_THAT(whole.Errors, testing::ElementsAre(std::string(kTextLeftOut)));
     const TestPage cut(std::string(std::size_t{32} << 20, 'x') + "more");
-    EXPECT_THAT(cut.Errors, testing::ElementsAre(testing::HasSubstr("longer than 32 MB")));
+    EXPECT_THAT(cut.Errors, testing::ElementsAre(std::string(kTextLeftOut),
+                                                 testing::HasSubstr("longer than 32 MB")));
     EXPECT_TRUE(cut.Paint(1 << 30).Text().ends_with("longer than 32 MB."));
 }
 
