@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,13 @@ public:
     void PickFromHistory();
     void PickBookmark();
     void PickBook();
-    // Does nothing while no book is open.
+    // Does nothing while no book is open. Lists as many names as the memory of the pages can take,
+    // and says so when that is fewer than the book holds.
     void PickFromContents();
 
 private:
+    // The name without its indent.
+    std::optional<std::string> PickEntry();
     void PickOutsideBooks(std::string caption, int helpContext);
     // A book's bookmarks are kept in the section of its full path, and are found too in that of
     // the name it was opened by. The first that holds any takes new ones.
