@@ -1,9 +1,10 @@
-// hostile_books FOLDER [directories | pictures]
+// hostile_books FOLDER [directories | contents | pictures]
 // Writes books that ask the viewer for all the memory they can, one for each way of asking, into
 // FOLDER. For each it prints a line: the book's name, its number of pages, and the page to start
 // at. Page k of a book has the title "NAME k", and a click in the middle of the window leads from
 // each page to the next. With "directories", it writes the books whose directories are vast
-// instead: one page, "NAME 1", and then millions of empty entries.
+// instead: one page, "NAME 1", and then millions of empty entries. With "contents", it writes one
+// such book of a million long names, whose first page is heavy.
 
 #include <algorithm>
 #include <cstdio>
@@ -100,6 +101,7 @@ struct VastDirectory {
     const char* Name;
     int Entries;
     std::string (*EntryName)(int entry);
+    int Paragraphs = 0;  // on the first page
 };
 
 std::string Digits(int number, int width) {
@@ -112,6 +114,11 @@ const VastDirectory kVastDirectories[] = {
     {"entries", 6'000'000, [](int entry) { return Digits(entry, 7) + ".htm"; }},
     {"million", 1'000'000, [](int entry) { return "pages\\page" + Digits(entry, 6) + ".htm"; }},
 };
+
+// Names of 246 letters, and a first page that leaves the list little of what the pages may hold.
+const VastDirectory kVastContents{
+    "contents", 1'000'000,
+    [](int entry) { return std::string(235, 'n') + Digits(entry, 7) + ".htm"; }, 1'300'000};
 
 void WriteLargestPictures(const fs::path& out) {
     std::string html = "<title>pictures</title>";
@@ -129,9 +136,12 @@ void WriteVastDirectory(const fs::path& out, const VastDirectory& book) {
     const fs::path file = out / (std::string(book.Name) + ".EBK");
     fs::remove_all(pages);
     fs::create_directories(pages);
-    WriteFile(pages / "index.htm", "<title>" + std::string(book.Name) +
-                                       " 1</title><p>The first of " +
-                                       std::to_string(book.Entries + 1) + " entries.");
+    std::string html = "<title>" + std::string(book.Name) + " 1</title><p>The first of " +
+                       std::to_string(book.Entries + 1) + " entries.";
+    for (int paragraph = 0; paragraph < book.Paragraphs; ++paragraph) {
+        html += "<p>x";
+    }
+    WriteFile(pages / "index.htm", html);
     tovrik::PublishFolder(pages.string(), file.string());
     fs::remove_all(pages);
     std::ofstream records(file, std::ios::binary | std::ios::app);
@@ -150,8 +160,9 @@ void WriteVastDirectory(const fs::path& out, const VastDirectory& book) {
 
 int main(int argc, char** argv) {
     const std::string_view kind = argc == 3 ? argv[2] : "";
-    if (argc < 2 || argc > 3 || (argc == 3 && kind != "directories" && kind != "pictures")) {
-        std::fprintf(stderr, "usage: hostile_books FOLDER [directories | pictures]\n");
+    if (argc < 2 || argc > 3 ||
+        (argc == 3 && kind != "directories" && kind != "contents" && kind != "pictures")) {
+        std::fprintf(stderr, "usage: hostile_books FOLDER [directories | contents | pictures]\n");
         return EXIT_FAILURE;
     }
     QCoreApplication application(argc, argv);
@@ -161,6 +172,10 @@ int main(int argc, char** argv) {
             for (const VastDirectory& book : kVastDirectories) {
                 WriteVastDirectory(out, book);
             }
+            return EXIT_SUCCESS;
+        }
+        if (kind == "contents") {
+            WriteVastDirectory(out, kVastContents);
             return EXIT_SUCCESS;
         }
         if (kind == "pictures") {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: memory_bench.sh BUILD_FOLDER
+# Usage: memory_bench.sh BUILD_FOLDER [PART...]
 # Reads hostile pages and books in the real viewer on a private desktop, one viewer each, and gives
 # the time that each took and the viewer's peak memory (VmHWM). A page's time runs until the viewer
 # has used no processor time for a second; a book's until the last of its pages, reached by a click
@@ -7,7 +7,7 @@
 # opens books of millions of entries, saying whether the reader was told anything, and takes one
 # viewer through a sequence of heavy pages, reading what it keeps on the light pages between them.
 # With SCREENSHOTS set to a folder, it keeps what each showed there. The last line of the output is
-# JSON.
+# JSON. The parts are the functions below that end the script; without any, it runs them all.
 set -euo pipefail
 bin=$(cd "$1" && pwd)/bin
 source "$(dirname "$0")/../tests/system/desktop.sh"
@@ -94,18 +94,20 @@ report() {
     json+="${json:+,}\"$1\":{\"seconds\":$seconds,\"peak_mib\":$peak}"
 }
 
-for page in plain.htm frames.htm narrow.htm attributes.htm attributes32.htm source.htm text.txt \
-    checkboxes.htm; do
-    start=$(now)
-    "$bin/TVXVWR16" "$pages/$page" >/dev/null 2>&1 &
-    pid=$!
-    report "${page%.*}" "$start" "$(await_settled "$pid")"
-done
-while read -r name count first; do
-    start=$(now)
-    read_book "$name" "$count" "$first"
-    report "$name" "$start"
-done <"$scratch/books"
+hostile_pages() {
+    for page in plain.htm frames.htm narrow.htm attributes.htm attributes32.htm source.htm \
+        text.txt checkboxes.htm; do
+        start=$(now)
+        "$bin/TVXVWR16" "$pages/$page" >/dev/null 2>&1 &
+        pid=$!
+        report "${page%.*}" "$start" "$(await_settled "$pid")"
+    done
+    while read -r name count first; do
+        start=$(now)
+        read_book "$name" "$count" "$first"
+        report "$name" "$start"
+    done <"$scratch/books"
+}
 
 # Books of millions of entries, and one viewer through a sequence of heavy pages.
 
@@ -248,7 +250,79 @@ heavy_forms() {
     done
 }
 
-heavy_forms
-vast_directories
-page_sequence
+# settle_told FROM: answers each box the viewer shows until it has settled without one, and prints
+# the seconds that it worked from FROM on, without those that the boxes waited, and then "a box" if
+# there was one, else "-".
+settle_told() {
+    local message=- from=$1 end busy=0
+    while true; do
+        end=$(await_settled "$pid")
+        busy=$(awk -v busy="$busy" -v from="$from" -v end="$end" \
+            'BEGIN { printf "%.2f", busy + (end > from ? end - from : 0) }')
+        [ "$(told)" = 'a box' ] || break
+        message='a box'
+        [ -z "${SCREENSHOTS:-}" ] || import -window root "$SCREENSHOTS/$name-told.png"
+        from=$(now)
+        press Return
+    done
+    echo "$busy $message"
+}
+
+# Pages and a book that leave something out for want of room: each row gives whether the reader was
+# told, and for the book's contents, what the viewer keeps once the list has closed. Each time runs
+# until the viewer has settled with its boxes answered.
+left_out() {
+    local page start end message name settled
+    { units 4500000 '' '<form>' && units 1600000 '' '<p>x'; } >forms.htm
+    echo '<frameset cols=*,*><frame src=forms.htm><frame src=forms.htm></frameset>' >forms_frames.htm
+    units 30000 '<p>' 'word ' >paragraph.htm
+    units 13000 '<form>' '<input type=checkbox>' >controls.htm
+    for page in forms.htm forms_frames.htm paragraph.htm controls.htm; do
+        name=${page%.htm}
+        start=$(now)
+        "$bin/TVXVWR16" "$pages/$page" >/dev/null 2>&1 &
+        pid=$!
+        settled=$(settle_told "$start")
+        message=${settled#* }
+        report "$name" 0 "${settled% *}"
+        echo "    told: $message"
+        json="${json%\}},\"told\":\"$message\"}"
+    done
+
+    "$bin/hostile_books" "$pages" contents >/dev/null
+    name=contents
+    start=$(now)
+    "$bin/TVXVWR16" "$pages/contents.EBK" >/dev/null 2>&1 &
+    pid=$!
+    told=-
+    until has_title 'File Comment'; do
+        await_window "@($box_title|File Comment)"
+        if has_title "$box_title"; then
+            told='a box'
+            press Return
+        fi
+    done
+    press Return
+    settled=$(settle_told "$start")
+    [ "${settled#* }" = - ] || told='a box'
+    press alt+g s
+    await_window 'Table of Contents*'
+    end=$(await_settled "$pid")
+    [ -z "${SCREENSHOTS:-}" ] || import -window root "$SCREENSHOTS/contents-list.png"
+    press Escape
+    await_window 'contents 1'
+    await_settled "$pid" >/dev/null
+    local kept
+    kept=$(resident)
+    report contents "$start" "$end"
+    echo "    told: $told; resident after the list closed: $kept MiB"
+    json="${json%\}},\"told\":\"$told\",\"closed_mib\":$kept}"
+    rm "$pages/contents.EBK"
+}
+
+parts=("${@:2}")
+[ ${#parts[@]} -gt 0 ] || parts=(hostile_pages heavy_forms left_out vast_directories page_sequence)
+for part in "${parts[@]}"; do
+    "$part"
+done
 echo "{$json}"

@@ -144,6 +144,7 @@ public:
         MeasureGrowth();
         MeasureLongPages();
         MeasureScrolling();
+        MeasureScrollingControls();
         std::printf("%s}\n", Json.c_str());
     }
 
@@ -382,6 +383,33 @@ private:
         };
         Report("repaint_at_end", CompareRuns(repaintFrom(0), repaintFrom(nearEnd)).Ratio());
         MeasureResizing(view, nearEnd);
+    }
+
+    // Through a page of as many form controls as a page makes, check boxes made with the page and
+    // drop-down lists made as they come into sight, beside a page of words in their place. Each
+    // run loads its page anew, so that the lists are made while it is timed.
+    void MeasureScrollingControls() {
+        constexpr int kPairs = 6'000;
+        TPageView view;
+        Show(view);
+        const auto scrollThrough = [&view](std::string page) {
+            return WindowRun{[&view, page = std::move(page)] { view.LoadFromBuffer(page); },
+                             [&view] {
+                                 ScrollDown(view);
+                                 Expect(view.ScrollPos() == kScrolledLines,
+                                        "the view has not scrolled");
+                             }};
+        };
+        std::string controls = "<form>";
+        std::string words;
+        for (int pair = 0; pair < kPairs; ++pair) {
+            controls += "<input type=checkbox><select><option>an option</select>\n";
+            words += "a box and a list\n";
+        }
+        const Comparison lines = CompareRuns(scrollThrough(controls), scrollThrough(words));
+        Report("scroll_controls_line_ms", lines.First / kScrolledLines);
+        Report("scroll_words_line_ms", lines.Second / kScrolledLines);
+        Report("scroll_controls_ratio", lines.Ratio());
     }
 
     // At the end of the long page. A new height only places the bars; a new width lays it out.

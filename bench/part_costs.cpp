@@ -31,10 +31,17 @@ struct Part {
     std::string Unit;
 };
 
+// Each "#" of the text becomes the number of its copy, for parts that must differ.
 std::string Repeat(const std::string& text, int count) {
     std::string repeated;
     for (int i = 0; i < count; ++i) {
-        repeated += text;
+        for (const char c : text) {
+            if (c == '#') {
+                repeated += std::to_string(i);
+            } else {
+                repeated += c;
+            }
+        }
     }
     return repeated;
 }
@@ -46,6 +53,10 @@ const Part kParts[] = {
     {"rule", "", "<hr>"},
     {"table_row", "<table>", "<tr><td>c"},
     {"table", "", "<table><tr><td>c</table>"},
+    {"link", "<p>", "<a href=x>a</a>"},
+    {"long_link", "<p>", "<a href=" + std::string(60, 'x') + ">a</a>"},
+    {"anchor", "<p>", "<a name=a#>"},
+    {"form", "", "<form>"},
     {"hidden_field", "<form>", "<input type=hidden name=h value=v>"},
     {"check_box", "<form>", "<input type=checkbox>"},
     {"edit_box", "<form>", "<input>"},

@@ -59,12 +59,10 @@ std::string DocumentSource::AddressOf(const std::string& name) const {
     return IsOpen() ? FBookFile + '!' + name : name;
 }
 
-std::vector<std::string> DocumentSource::EntryNames() {
-    std::vector<std::string> names;
-    for (auto name = Engine->FirstName(); name; name = Engine->NextName()) {
-        names.push_back(std::move(*name));
+void DocumentSource::ListEntryNames(const std::function<bool(std::string name)>& take) {
+    for (auto name = Engine->FirstName(); name && take(std::move(*name));
+         name = Engine->NextName()) {
     }
-    return names;
 }
 
 std::optional<std::string> DocumentSource::FindEntry(std::string_view name) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -43,9 +45,12 @@ public:
     // The address of a document in the open book. Without a book, the name itself.
     std::string AddressOf(const std::string& name) const;
 
-    // These two need an open book.
+    // These three need an open book.
     const tSignatureBlock& Signature() const { return Engine->Signature(); }
-    std::vector<std::string> EntryNames();
+    std::size_t EntryCount() const { return Engine->EntryCount(); }
+    // Hands the names of its entries to `take` one at a time, in the order of its directory, until
+    // `take` answers false.
+    void ListEntryNames(const std::function<bool(std::string name)>& take);
 
     // The entry's name in the open book. A page is found in either spelling of its extension.
     std::optional<std::string> FindEntry(std::string_view name);

@@ -1,9 +1,11 @@
 #include "viewer/hist_form.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include <QAbstractListModel>
 #include <QBoxLayout>
-#include <QStringListModel>
+#include <QLabel>
 
 #include "ui/controls.h"
 #include "ui/conversions.h"
@@ -14,47 +16,55 @@ namespace {
 
 constexpr QSize kInitialSize(444, 337);
 
-QStringList ToQStringList(const std::vector<std::string>& items) {
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) {
-        lines.append(ToQString(item));
-    }
-    return lines;
+std::size_t Characters(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
-// A book may have a hundred thousand entries, so the list measures one item only, the one with the
-// most characters, and gives every item its size. The font has a fixed pitch, and so that item is
-// the widest: a long address is shown whole, and the list scrolls.
-class PickListModel : public QStringListModel {
+// A book may have a million entries, so the list makes the text of an item only when it is shown,
+// and measures one item only, the one with the most characters, giving every item its size. The
+// font has a fixed pitch, and so that item is the widest: a long address is shown whole, and the
+// list scrolls.
+class PickListModel : public QAbstractListModel {
 public:
-    PickListModel(const QStringList& lines, QObject* parent) : QStringListModel(lines, parent) {}
+    // The items outlive the model.
+    PickListModel(const std::vector<std::string>& items, QObject* parent)
+        : QAbstractListModel(parent), Items(items) {}
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(Items.size());
+    }
 
     QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount({})) {
+            return {};
+        }
         if (role == Qt::SizeHintRole && ItemSize.isValid()) {
             return ItemSize;
         }
-        return QStringListModel::data(index, role);
+        if (role == Qt::DisplayRole) {
+            return ToQString(Items[static_cast<std::size_t>(index.row())]);
+        }
+        return {};
     }
 
     void MeasureItems(const QListView& view) {
-        const QStringList lines = stringList();
-        const auto longest =
-            std::ranges::max_element(lines, {}, [](const QString& line) { return line.size(); });
-        if (longest == lines.end()) {
+        const auto longest = std::ranges::max_element(Items, {}, Characters);
+        if (longest == Items.end()) {
             return;
         }
         QStyleOptionViewItem option;
         option.initFrom(&view);
         ItemSize =
-            view.itemDelegate()->sizeHint(option, index(static_cast<int>(longest - lines.begin())));
+            view.itemDelegate()->sizeHint(option, index(static_cast<int>(longest - Items.begin())));
         // The style lays the text out for no device in particular, and may come out narrower.
-        ItemSize.setWidth(
-            std::max(ItemSize.width(),
-                     view.fontMetrics().horizontalAdvance(*longest) + ItemTextMargins(view)));
+        ItemSize.setWidth(std::max(
+            ItemSize.width(),
+            view.fontMetrics().horizontalAdvance(ToQString(*longest)) + ItemTextMargins(view)));
     }
 
 private:
+    const std::vector<std::string>& Items;
     QSize ItemSize;
 };
 
@@ -81,7 +91,7 @@ THistForm::THistForm(QWidget* parent, const PickList& list) : QDialog(parent) {
     ListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox->setUniformItemSizes(true);
     ListBox->setTextElideMode(Qt::ElideNone);
-    auto* model = new PickListModel(ToQStringList(list.Items), this);
+    auto* model = new PickListModel(list.Items, this);
     model->MeasureItems(*ListBox);
     ListBox->setModel(model);
     ListBox->setCurrentIndex(ListBox->model()->index(list.Highlighted, 0));
@@ -89,6 +99,12 @@ THistForm::THistForm(QWidget* parent, const PickList& list) : QDialog(parent) {
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(ListBox);
+    if (!list.Note.empty()) {
+        auto* note = new QLabel(ToQString(list.Note));
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(true);
+        column->addWidget(note);
+    }
     column->addLayout(MakeButtonRow(*this));
     ListBox->setFocus();
     resize(std::max(kInitialSize.width(), FitCaption(*this)), kInitialSize.height());

@@ -12,6 +12,7 @@ namespace tovrik::viewer {
 // The dialog of every pick list.
 class THistForm : public QDialog {
 public:
+    // The list outlives the dialog.
     THistForm(QWidget* parent, const PickList& list);
 
     // The index of the highlighted item.

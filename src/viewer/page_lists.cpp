@@ -1,8 +1,11 @@
 #include "viewer/page_lists.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
+#include "html/parser/page_memory.h"
+#include "platform/free_memory.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -15,6 +18,8 @@ constexpr int kBooksHelp = 2100;
 constexpr int kContentsHelp = 2110;
 
 constexpr std::string_view kContentsIndent = "  ";
+// An item in the list, and room for the list to grow by half again.
+constexpr std::int64_t kContentsItemCost = 2 * sizeof(std::string);
 
 std::string BookmarksCaption(std::string_view section) {
     return std::string("Bookmark List for ").append(section);
@@ -134,14 +139,39 @@ void PageLists::PickFromContents() {
     if (!Source.IsOpen()) {
         return;
     }
-    PickList list{"Table of Contents for file " + Window.AddressText(), kContentsHelp,
-                  Source.EntryNames()};
-    for (std::string& item : list.Items) {
-        item.insert(0, kContentsIndent);
+    std::optional<std::string> chosen = PickEntry();
+    // A book's list may have held hundreds of megabytes, in a block for each of its names.
+    ReturnFreedMemory();
+    if (chosen) {
+        Pages.Navigate(*chosen);
     }
-    if (const auto index = Window.Pick(list)) {
-        Pages.Navigate(list.Items[*index].substr(kContentsIndent.size()));
+}
+
+std::optional<std::string> PageLists::PickEntry() {
+    PickList list{"Table of Contents for file " + Window.AddressText(), kContentsHelp};
+    // The list takes from the memory of the pages, and gives it back when it closes.
+    html::MemoryCharge charge(Source.Memory());
+    Source.ListEntryNames([&](const std::string& name) {
+        std::string item;
+        item.reserve(kContentsIndent.size() + name.size());
+        item.append(kContentsIndent).append(name);
+        if (!charge.Take(kContentsItemCost + html::PartCost::TextCost(item.size()))) {
+            return false;
+        }
+        list.Items.push_back(std::move(item));
+        return true;
+    });
+    if (const std::size_t entries = Source.EntryCount(); list.Items.size() < entries) {
+        list.Note =
+            "This book has more entries than the viewer can list in the memory it has "
+            "left: the list shows the first " +
+            std::to_string(list.Items.size()) + " of " + std::to_string(entries) + '.';
     }
+    const auto index = Window.Pick(list);
+    if (!index) {
+        return std::nullopt;
+    }
+    return list.Items[*index].substr(kContentsIndent.size());
 }
 
 }  // namespace tovrik::viewer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +25,13 @@ public:
     void PickFromHistory();
     void PickBookmark();
     void PickBook();
-    // Does nothing while no book is open.
+    // Does nothing while no book is open. Lists as many names as the memory of the pages can take,
+    // and says so when that is fewer than the book holds.
     void PickFromContents();
 
 private:
+    // The name without its indent.
+    std::optional<std::string> PickEntry();
     void PickOutsideBooks(std::string caption, int helpContext);
     using SectionNaming = std::string (*)(std::string_view bookFile);
 

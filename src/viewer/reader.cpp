@@ -5,6 +5,7 @@
 
 #include <QScopedValueRollback>
 
+#include "html/document/left_out.h"
 #include "platform/text.h"
 #include "ui/guard.h"
 
@@ -81,10 +82,10 @@ void Reader::ConnectView(Prompts& user) {
     View.OnBitmapRequest = [this](const auto& sender, const auto& src) {
         return FSource.LoadPicture(sender, src);
     };
-    // A page of pictures that never fit would say so again each time it is come back to.
+    // A page that leaves something out says so again each time it is come back to.
     View.OnError = [this, box = OneBoxForEachFault(user)](const std::string& message) {
-        if (message != html::kPicturesLeftOut ||
-            PicturesToldOf.insert(FPages.CurrentDocument()).second) {
+        if (!html::TellsWhatWasLeftOut(message) ||
+            ToldOf.emplace(FPages.CurrentDocument(), message).second) {
             box(message);
         }
     };

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "html/frames/framed_view.h"
@@ -50,8 +51,8 @@ private:
     Navigator FPages;
     LinkHandler Links;
     PageLists FLists;
-    // The pages whose reader has been told that pictures were left out.
-    std::set<std::string> PicturesToldOf;
+    // Each page, with each notice of what it left out that its reader has been told.
+    std::set<std::pair<std::string, std::string>> ToldOf;
 };
 
 }  // namespace tovrik::viewer

@@ -13,6 +13,8 @@ struct PickList {
     int HelpContext = 0;
     std::vector<std::string> Items;
     int Highlighted = -1;
+    // Shown under the items when not empty: why some were left out.
+    std::string Note;
 };
 
 // What the working classes need of the window around the pages.

@@ -47,8 +47,13 @@ TEST_F(RealBooks, EveryPageCanBeReadCopiedAndPrinted) {
         PublishFolder(folder, book);
         Reading.OpenFile(book);
 
+        std::vector<std::string> names;
+        Reading.Source().ListEntryNames([&names](std::string name) {
+            names.push_back(std::move(name));
+            return true;
+        });
         int pages = 0;
-        for (const std::string& name : Reading.Source().EntryNames()) {
+        for (const std::string& name : names) {
             if (!IsPageName(name)) {
                 continue;
             }

@@ -25,7 +25,8 @@ void Press(const QWidget& dialog, const QString& name, int nth = 0) {
 }
 
 TEST_F(ViewerDialogs, PickListHasNoChoiceUntilAnItemIsHighlighted) {
-    THistForm form(nullptr, {"List", 0, {"a", "b"}});
+    const PickList items{"List", 0, {"a", "b"}};
+    THistForm form(nullptr, items);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_FALSE(form.SelIndex());
@@ -37,9 +38,27 @@ TEST_F(ViewerDialogs, PickListHasNoChoiceUntilAnItemIsHighlighted) {
     EXPECT_EQ(form.SelIndex(), 1);
 }
 
+TEST_F(ViewerDialogs, PickListSaysUnderItsItemsWhySomeAreLeftOut) {
+    PickList items{"List", 0, {"a", "b"}};
+    const THistForm whole(nullptr, items);
+    EXPECT_TRUE(whole.findChildren<QLabel*>().isEmpty());
+
+    items.Note = "Only <b>some</b> are listed.";
+    THistForm cut(nullptr, items);
+    cut.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cut));
+    const auto* note = cut.findChild<QLabel*>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text().toStdString(), items.Note);
+    EXPECT_EQ(note->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_GT(note->mapTo(&cut, QPoint()).y(), cut.findChild<QListView*>()->geometry().bottom());
+}
+
 TEST_F(ViewerDialogs, PickListShowsLongAddressesWholeAndScrolls) {
     const std::string address = "/home/reader/My Books/" + std::string(150, 'x') + ".EBK!index.htm";
-    THistForm form(nullptr, {"List", 0, {"a", address, "b"}});
+    const PickList items{"List", 0, {"a", address, "b"}};
+    THistForm form(nullptr, items);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
@@ -51,7 +70,8 @@ TEST_F(ViewerDialogs, PickListShowsLongAddressesWholeAndScrolls) {
 
 TEST_F(ViewerDialogs, PickListIsWideEnoughForItsCaptionAndShortensOnlyAHugeOne) {
     const std::string book = "/home/reader/My Books/Garden.ebk";
-    THistForm fitting(nullptr, {"Table of Contents for file " + book, 0, {"a"}});
+    const PickList fittingList{"Table of Contents for file " + book, 0, {"a"}};
+    THistForm fitting(nullptr, fittingList);
     const QString caption = fitting.windowTitle();
     QFont bold = fitting.font();
     bold.setBold(true);
@@ -59,7 +79,8 @@ TEST_F(ViewerDialogs, PickListIsWideEnoughForItsCaptionAndShortensOnlyAHugeOne) 
     EXPECT_THAT(caption.toStdString(), testing::EndsWith(book));
 
     const std::string huge = "/home/" + std::string(400, 'x') + "/Garden.ebk";
-    THistForm shortened(nullptr, {"Table of Contents for file " + huge, 0, {"a"}});
+    const PickList shortenedList{"Table of Contents for file " + huge, 0, {"a"}};
+    THistForm shortened(nullptr, shortenedList);
     const std::string title = shortened.windowTitle().toStdString();
     EXPECT_THAT(title, testing::StartsWith("Table of Contents for file /home/x"));
     EXPECT_THAT(title, testing::HasSubstr("x\u2026x"));

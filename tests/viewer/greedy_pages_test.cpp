@@ -97,6 +97,32 @@ TEST_F(ViewerGreedyPages, PicturesBeyondTheMemoryAreLeftOutWithAWord) {
     EXPECT_THAT(User.Errors, testing::IsEmpty());
 }
 
+TEST_F(ViewerGreedyPages, EachNoticeOfWhatAPageLeftOutComesOnceForThatPage) {
+    const std::string paragraph = "<p>" + std::string(20'500, 'a') + " tail";
+    const std::string pages[][2] = {
+        {Folder.Write("long.htm", "<title>Long</title>" + paragraph),
+         std::string(html::kTextLeftOut)},
+        {Folder.Write("longer.htm", "<title>Longer</title>" + paragraph + paragraph),
+         std::string(html::kTextLeftOut)},
+        {Folder.Write("controls.htm",
+                      "<title>Controls</title>" + Repeated("<input type=checkbox>", 12'001)),
+         std::string(html::kControlsLeftOut)},
+    };
+    const std::string plain = Folder.Write("plain.htm", "<title>Plain</title>");
+    for (const auto& [page, notice] : pages) {
+        Go(page);
+        QApplication::processEvents();
+        EXPECT_THAT(User.Errors, testing::ElementsAre(notice)) << page;
+        User.Errors.clear();
+        Go(plain);
+        Pages.GoBack();
+        QApplication::processEvents();
+        Go(page + "#anywhere");
+        QApplication::processEvents();
+        EXPECT_THAT(User.Errors, testing::IsEmpty()) << page;
+    }
+}
+
 // A picture of 5700 pixels square, going by its header; its pixels stop after the first.
 std::string VastHeaderOf(QImage::Format format) {
     QImage one(1, 1, format);

@@ -227,6 +227,34 @@ TEST_F(ViewerLists, BookWithoutIndexPageOffersItsContents) {
     EXPECT_THAT(Visits(), ElementsAre(book + "!b.htm"));
 }
 
+TEST_F(ViewerLists, ContentsListWhatTheMemoryLeftCanHoldAndSaySo) {
+    Entries entries{{"index.htm", Page("Index")}};
+    for (int i = 0; i < 200; ++i) {
+        entries.emplace(std::string(100, 'n') + std::to_string(1000 + i) + ".htm", "");
+    }
+    OpenBook(entries);
+    const std::shared_ptr<MemoryBudget> memory = Reading.Source().Memory();
+    Lists.PickFromContents();
+    EXPECT_EQ(Window.LastList->Items.size(), 201U);
+    EXPECT_EQ(Window.LastList->Note, "");
+
+    html::MemoryCharge pages(memory);
+    ASSERT_TRUE(pages.Take(memory->Free() - 10'000));
+    const std::int64_t held = memory->InUse();
+    Lists.PickFromContents();
+    const PickList& list = *Window.LastList;
+    ASSERT_GT(list.Items.size(), 10U);
+    ASSERT_LT(list.Items.size(), 100U);
+    EXPECT_EQ(list.Items.front(), "  index.htm");
+    EXPECT_EQ(list.Items.back(), "  " + std::next(entries.begin(), list.Items.size() - 1)->first);
+    EXPECT_EQ(list.Note,
+              "This book has more entries than the viewer can list in the memory it has left: the "
+              "list shows the first " +
+                  std::to_string(list.Items.size()) + " of 201.");
+    // Given back when the list closes.
+    EXPECT_EQ(memory->InUse(), held);
+}
+
 TEST_F(ViewerLists, ContentsCancelledForTheNextBookLeaveNothingOfTheLast) {
     OpenBook();
     const std::string next = MakeBook("x.ebk", {{"b.htm", Page("B")}});

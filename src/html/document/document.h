@@ -9,6 +9,7 @@
 #include "html/document/canvas.h"
 #include "html/document/document_host.h"
 #include "html/document/image_cache.h"
+#include "html/document/left_out.h"
 #include "html/document/page_defaults.h"
 #include "html/document/text_position.h"
 #include "html/document/url.h"
@@ -17,9 +18,6 @@ namespace tovrik::html {
 
 class SelTextBuf;
 struct PageContent;
-
-constexpr std::string_view kPicturesLeftOut =
-    "Some pictures were left out: they would take more memory than the viewer allows.";
 
 // A reading position that survives a new layout: a block of the body and the way into it.
 struct ReadingPosition {

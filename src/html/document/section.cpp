@@ -4,16 +4,13 @@
 
 #include <algorithm>
 
+#include "html/document/left_out.h"
 #include "html/document/line_painter.h"
 
 namespace tovrik::html {
 namespace {
 
 constexpr int kMaxBlockLength = 20000;
-
-const char* const kLinesLeftOut =
-    "Some text of this page was left out: its lines would take more memory than the viewer "
-    "allows.";
 
 // Preformatted lines break only here, and claim no more of a table than this as their least.
 constexpr Coord kPreLineWidth = 32000;
@@ -131,7 +128,7 @@ void TSection::TakeLineMemory(MemoryCharge& memory) {
     }
     const auto growth = static_cast<std::int64_t>((Lines.capacity() - paid) * sizeof(LineRec));
     if (!memory.Take(growth)) {
-        throw EProcessError(kLinesLeftOut);
+        throw EProcessError(std::string(kLinesLeftOut));
     }
     LinesPaidFor = Lines.capacity();
 }

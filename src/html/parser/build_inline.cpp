@@ -1,3 +1,4 @@
+#include "html/document/left_out.h"
 #include "html/parser/document_builder.h"
 #include "html/parser/elements.h"
 #include "platform/text.h"
@@ -10,10 +11,6 @@ using enum THtmlSymbol;
 // Each has a widget, which takes more time to make than anything else on a page, and each list
 // longer than the last: 12,000 lists take about ten seconds. Many more would stall the program.
 constexpr int kMaxVisibleControls = 12'000;
-
-const std::string kControlsLeftOut =
-    "This page has more form controls than the viewer makes: those past the first 12,000 were "
-    "left out.";
 
 std::int64_t ListCost(const std::vector<TOptionObj>& options) {
     std::int64_t cost = PartCost::kList;
@@ -65,7 +62,7 @@ void DocumentBuilder::HandleInlineTag(int level, TextKind kind) {
             AddControl(level);
             break;
         case SymForm:
-            CurrentForm = &Page.HtmlFormList.emplace_back(Page.Host, Tokens.Attributes());
+            CurrentForm = &AddForm(Tokens.Attributes());
             break;
         case SymFormEnd:
             CurrentForm = nullptr;
@@ -85,11 +82,16 @@ void DocumentBuilder::StartAnchor(int level) {
             // All names in one block share its number. Of two equal names the first counts.
             std::optional<int>& anchor = EnsureBlock(level).Anchor;
             const int number = anchor.value_or(static_cast<int>(Page.AnchorList.size()));
-            if (Page.AnchorList.emplace(UpperCase(attribute.Utf8Text()), number).second) {
+            const auto [entry, added] =
+                Page.AnchorList.emplace(UpperCase(attribute.Utf8Text()), number);
+            if (added) {
+                Memory.Take(PartCost::kAnchor + PartCost::TextCost(entry->first.size()));
                 anchor = number;
             }
         } else if (attribute.AttrSym == SymHref) {
-            Style.OpenLink(attribute, target);
+            const TUrlTarget& link = Style.OpenLink(attribute, target);
+            Memory.Take(PartCost::kLink + PartCost::TextCost(link.Url.size()) +
+                        PartCost::TextCost(link.Target.size()));
             StartLink();
         }
     }
@@ -111,7 +113,7 @@ void DocumentBuilder::AddControl(int level) {
     TSection& block = EnsureBlock(level);
     // Controls outside any FORM share one.
     if (CurrentForm == nullptr) {
-        CurrentForm = &Page.HtmlFormList.emplace_back(Page.Host, TAttributeList());
+        CurrentForm = &AddForm(TAttributeList());
     }
     const ControlRecipe recipe{*CurrentForm, attributes, Page.Host, Page.Defaults};
     if (sym == SymInput && IsHiddenInput(attributes)) {
@@ -120,9 +122,7 @@ void DocumentBuilder::AddControl(int level) {
         return;
     }
     if (VisibleControls == kMaxVisibleControls) {
-        if (!std::exchange(ControlsLeftOut, true) && Page.Host.ReportError) {
-            Page.Host.ReportError(kControlsLeftOut);
-        }
+        Tell(kControlsLeftOut);
         return;
     }
 
@@ -143,6 +143,12 @@ void DocumentBuilder::AddControl(int level) {
     }
     ++VisibleControls;
     block.InsertFormControl(CurrentForm->AddControl(std::move(made)));
+}
+
+ThtmlForm& DocumentBuilder::AddForm(const TAttributeList& attributes) {
+    ThtmlForm& form = Page.HtmlFormList.emplace_back(Page.Host, attributes);
+    Memory.Take(PartCost::kForm + PartCost::TextCost(attributes.TextOf(SymAction).size()));
+    return form;
 }
 
 void DocumentBuilder::StartFontRun() {

@@ -1,5 +1,6 @@
 #include "html/parser/document_builder.h"
 
+#include "html/document/left_out.h"
 #include "html/document/spacing.h"
 #include "html/parser/elements.h"
 
@@ -237,11 +238,21 @@ void DocumentBuilder::AddBlock(std::unique_ptr<TSectionBase> block, std::int64_t
 }
 
 void DocumentBuilder::AppendText(TSection& block, std::string_view text) {
-    if (!block.Full()) {
-        const auto characters = static_cast<std::int64_t>(text.size());
-        Memory.Take(characters + TSection::LineCost(characters));
+    if (block.Full()) {
+        if (!text.empty()) {
+            Tell(kTextLeftOut);
+        }
+        return;
     }
+    const auto characters = static_cast<std::int64_t>(text.size());
+    Memory.Take(characters + TSection::LineCost(characters));
     block.AppendText(text);
+}
+
+void DocumentBuilder::Tell(std::string_view notice) {
+    if (Told.insert(notice).second && Page.Host.ReportError) {
+        Page.Host.ReportError(std::string(notice));
+    }
 }
 
 }  // namespace tovrik::html

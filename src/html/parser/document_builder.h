@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <string_view>
 
 #include "html/document/page_content.h"
 #include "html/document/section.h"
@@ -46,11 +48,13 @@ private:
     TSection& EnsureBlock(int level);
     void AddBlock(std::unique_ptr<TSectionBase> block, std::int64_t cost = PartCost::kSpace);
     void AppendText(TSection& block, std::string_view text);
+    void Tell(std::string_view notice);
 
     // build_inline.cpp: what goes on inside a block.
     void HandleInlineTag(int level, TextKind kind);
     void StartAnchor(int level);
     void AddControl(int level);
+    ThtmlForm& AddForm(const TAttributeList& attributes);
     void StartFontRun();
     void StartLink();
 
@@ -82,7 +86,8 @@ private:
     Alignment BlockAlign = Alignment::Left;
     ThtmlForm* CurrentForm = nullptr;
     int VisibleControls = 0;
-    bool ControlsLeftOut = false;
+    // The notices given, each once for the page.
+    std::set<std::string_view> Told;
     int ListDepth = 0;
     int TableDepth = 0;
     int FlattenedTables = 0;

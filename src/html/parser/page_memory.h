@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -31,6 +32,18 @@ constexpr std::int64_t kTextAreaLine = 530;
 constexpr std::int64_t kTextAreaCharacter = 7;
 constexpr std::int64_t kTable = 420;
 constexpr std::int64_t kCell = 160;
+// A FORM, a link's address and target, and an A NAME, each without the text that it holds.
+constexpr std::int64_t kForm = 100;
+constexpr std::int64_t kLink = 90;
+constexpr std::int64_t kAnchor = 90;
+
+// What a string holds beyond itself: nothing while it is short enough to keep its characters
+// within.
+constexpr std::int64_t TextCost(std::size_t characters) {
+    constexpr std::size_t kHeldWithin = 15;
+    constexpr std::int64_t kBlockOverhead = 16;
+    return characters <= kHeldWithin ? 0 : static_cast<std::int64_t>(characters) + kBlockOverhead;
+}
 }  // namespace PartCost
 
 // Takes what the parts of one page cost from the page's share of memory, as they are made. Once

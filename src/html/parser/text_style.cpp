@@ -191,7 +191,7 @@ void TextStyle::MakeHeading(int level) {
     font.Style.Bold = font.Style.Bold || level > 0;
 }
 
-void TextStyle::OpenLink(const TAttribute& href, const TAttribute* target) {
+const TUrlTarget& TextStyle::OpenLink(const TAttribute& href, const TAttribute* target) {
     TUrlTarget link{href.Utf8Text()};
     if (target != nullptr) {
         link.Target = target->Utf8Text();
@@ -203,6 +203,7 @@ void TextStyle::OpenLink(const TAttribute& href, const TAttribute* target) {
     PushNewFont();
     TopFont().Style.Underline = true;
     TopFont().Color = Page.Defaults.HotSpotColor;
+    return *CurrentLink;
 }
 
 void TextStyle::CloseLink() {

@@ -37,7 +37,7 @@ public:
     void MakeHeading(int level);
 
     // Without a target the link keeps that of a link that is still open.
-    void OpenLink(const TAttribute& href, const TAttribute* target);
+    const TUrlTarget& OpenLink(const TAttribute& href, const TAttribute* target);
     void CloseLink();
 
     FontStyle StyleBits;

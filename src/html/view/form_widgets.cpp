@@ -332,6 +332,7 @@ Widget& FormWidgets::Create(int place) {
     auto* widget = new Widget(&Panel);
     widget->hide();
     widget->setProperty(kPlaceOnPage, place);
+    Placed.insert_or_assign(place, widget);
     widget->setStyle(Style);
     for (QScrollBar* bar : widget->template findChildren<QScrollBar*>()) {
         bar->setStyle(Style);
@@ -350,25 +351,28 @@ Widget& FormWidgets::Create(const Typeface& face, int place) {
 }
 
 // A new widget comes last in the focus chain, and the controls of the panel keep their page order
-// in it: the one before this widget is the nearest control before it with a lower place, and
-// failing that it goes before the first control of the panel.
-void FormWidgets::KeepPageOrder(QWidget& widget) const {
+// in it: the one before this widget is the nearest control before it on the page, and failing
+// that it goes before the first control of the panel. The controls are found by their places, for
+// a page may have thousands of them in the chain.
+void FormWidgets::KeepPageOrder(QWidget& widget) {
     const int place = PlaceOnPage(widget, Panel);
-    QWidget* first = nullptr;
-    for (QWidget* other = widget.previousInFocusChain(); other != &widget;
-         other = other->previousInFocusChain()) {
-        const int otherPlace = PlaceOnPage(*other, Panel);
-        if (otherPlace < 0) {
-            continue;
-        }
-        if (otherPlace < place) {
-            QWidget::setTabOrder(other, &widget);
+    // Those gone with their pages are dropped as they are met.
+    for (auto before = Placed.lower_bound(place); before != Placed.begin();) {
+        --before;
+        if (before->second != nullptr) {
+            QWidget::setTabOrder(before->second, &widget);
             return;
         }
-        first = other;
+        before = Placed.erase(before);
     }
-    if (first != nullptr && first->previousInFocusChain() != &widget) {
-        QWidget::setTabOrder(first->previousInFocusChain(), &widget);
+    for (auto after = Placed.upper_bound(place); after != Placed.end();) {
+        if (QWidget* const first = after->second) {
+            if (first->previousInFocusChain() != &widget) {
+                QWidget::setTabOrder(first->previousInFocusChain(), &widget);
+            }
+            return;
+        }
+        after = Placed.erase(after);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <QPointer>
 #include <QStyle>
 #include <QWidget>
 
@@ -33,11 +35,13 @@ private:
     template <typename Widget>
     Widget& Create(const Typeface& face, int place);
     // Puts a widget made after those that follow it on the page before them for Tab.
-    void KeepPageOrder(QWidget& widget) const;
+    void KeepPageOrder(QWidget& widget);
 
     QWidget& Panel;
     QStyle* Style = nullptr;  // the panel's child, from the first control on
     int NextPlace = 0;
+    // The controls made so far by their places, null once a control has gone.
+    std::map<int, QPointer<QWidget>> Placed;
     // What the frame and scroll bars of each add to the room for its text, measured once.
     std::optional<Size> TextAreaTrim;
     std::optional<Size> ListBoxTrim;

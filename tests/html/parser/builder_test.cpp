@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "html/document/left_out.h"
 #include "platform/errors.h"
 #include "support/bounded_account.h"
 #include "support/scratch_folder.h"
@@ -208,6 +211,14 @@ TEST_F(EntryPoints, APicturesNameIsNoMarkup) {
 const std::string kMemoryLine =
     "The rest of this page was left out: it would take more memory than the viewer allows.";
 
+std::string Anchors(int count) {
+    std::string html;
+    for (int i = 0; i < count; ++i) {
+        html += "<a name=a" + std::to_string(i) + '>';
+    }
+    return html;
+}
+
 TEST(PageMemory, APageStopsWhereItsMemoryEndsAndSaysSo) {
     const std::string parts[] = {
         Repeat("<p>p", 100'000),
@@ -216,6 +227,9 @@ TEST(PageMemory, APageStopsWhereItsMemoryEndsAndSaysSo) {
         "<ul>" + Repeat("<li><b>x</b><a href=y>z</a>", 20'000),
         "<pre>" + Repeat("line\n", 100'000),
         Repeat("<input type=checkbox>", 5'000),
+        Repeat("<form>", 20'000),
+        Repeat("<a href=y>", 20'000),
+        Anchors(20'000),
     };
     for (const std::string& html : parts) {
         const auto account = std::make_shared<BoundedAccount>(1'000'000);
@@ -230,6 +244,22 @@ TEST(PageMemory, APageStopsWhereItsMemoryEndsAndSaysSo) {
         }
         EXPECT_EQ(account->Held, 0) << html.substr(0, 40);
     }
+}
+
+TEST(PageMemory, AParagraphKeepsItsFirst20000CharactersAndSaysSoOnce) {
+    const TestPage page("<p>" + std::string(25'000, 'a') + " tail<p>next<p>" +
+                        std::string(21'000, 'b') + " tail<pre>" + std::string(21'000, 'c') +
+                        " tail</pre>");
+    const std::string text = page.Paint(1 << 30).Text();
+    EXPECT_EQ(text.find("tail"), std::string::npos);
+    EXPECT_NE(text.find("next"), std::string::npos);
+    EXPECT_GE(std::ranges::count(text, 'a'), 20'000);
+    EXPECT_LE(std::ranges::count(text, 'a'), 20'255);
+    EXPECT_EQ(page.Errors, std::vector<std::string>{std::string(kTextLeftOut)});
+
+    const TestPage whole("<p>" + std::string(19'990, 'a') + " tail");
+    EXPECT_NE(whole.Paint(1 << 30).Text().find("tail"), std::string::npos);
+    EXPECT_TRUE(whole.Errors.empty());
 }
 
 TEST(PageMemory, PagesThatFitAreWholeAndPagesShareTheAccount) {
@@ -260,10 +290,12 @@ TEST(PageMemory, PlainTextStopsTooAndASourcePast32MBSaysSo) {
     EXPECT_TRUE(canvas.Text().ends_with(kMemoryLine));
     EXPECT_LT(text.Length(), 600'000);
 
+    // One paragraph, which tells of its own cut.
     const TestPage whole(std::string(std::size_t{32} << 20, 'x'));
-    EXPECT_TRUE(whole.Errors.empty());
+    EXPECT_THAT(whole.Errors, testing::ElementsAre(std::string(kTextLeftOut)));
     const TestPage cut(std::string(std::size_t{32} << 20, 'x') + "more");
-    EXPECT_THAT(cut.Errors, testing::ElementsAre(testing::HasSubstr("longer than 32 MB")));
+    EXPECT_THAT(cut.Errors, testing::ElementsAre(std::string(kTextLeftOut),
+                                                 testing::HasSubstr("longer than 32 MB")));
     EXPECT_TRUE(cut.Paint(1 << 30).Text().ends_with("longer than 32 MB."));
 }
 
