@@ -48,6 +48,7 @@ struct WidgetState {
     bool Alive = true;
     Size Extent;
     std::optional<Point> Place;
+    int Placings = 0;  // calls that showed or hid it
     std::string Text;
     bool Checked = false;
     std::vector<std::string> Items;
@@ -62,8 +63,14 @@ struct FakeWidget : Base {
 
     void Resize(Size size) override { State.Extent = size; }
     Size Extent() const override { return State.Extent; }
-    void ShowAt(Point corner) override { State.Place = corner; }
-    void Hide() override { State.Place.reset(); }
+    void ShowAt(Point corner) override {
+        State.Place = corner;
+        ++State.Placings;
+    }
+    void Hide() override {
+        State.Place.reset();
+        ++State.Placings;
+    }
 
     WidgetState& State;
 };

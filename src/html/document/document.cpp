@@ -1,6 +1,7 @@
 #include "html/document/document.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "html/document/page_content.h"
@@ -76,15 +77,46 @@ void TSectionList::Paint(Canvas& canvas, const Rect& clip, Coord paintWidth, Coo
 }
 
 void TSectionList::PlaceControls(const Rect& window, Coord x) {
-    for (const auto& [control, corner] : FContent->Placed.Controls) {
+    Placement& placed = FContent->Placed;
+    const std::vector<std::size_t> near = ControlsNear(window);
+    placed.InSight.clear();
+    for (const std::size_t index : near) {
+        const auto& [control, corner] = placed.Controls[index];
         ControlWidget& widget = *control->TheControl();
         const Point place = corner + Point{x, -YOff};
-        if (Rect::At(place, widget.Extent()).Meets(window)) {
+        const Size extent = widget.Extent();
+        placed.Tallest = std::max<Coord>(placed.Tallest, extent.Height);
+        if (Rect::At(place, extent).Meets(window)) {
             widget.ShowAt(place);
+            placed.InSight.push_back(index);
         } else {
             widget.Hide();
         }
     }
+}
+
+std::vector<std::size_t> TSectionList::ControlsNear(const Rect& window) {
+    Placement& placed = FContent->Placed;
+    // The first time after a layout every control counts, for each may have been shown with its
+    // parent.
+    if (placed.ByTop.size() != placed.Controls.size()) {
+        placed.ByTop.resize(placed.Controls.size());
+        std::iota(placed.ByTop.begin(), placed.ByTop.end(), std::size_t{0});
+        std::ranges::stable_sort(placed.ByTop, {}, [&placed](std::size_t index) {
+            return placed.Controls[index].Corner.Y;
+        });
+        return placed.ByTop;
+    }
+    const auto topOf = [&placed](std::size_t index) { return placed.Controls[index].Corner.Y; };
+    const auto first =
+        std::ranges::upper_bound(placed.ByTop, window.Top + YOff - placed.Tallest, {}, topOf);
+    const auto last = std::ranges::lower_bound(placed.ByTop, window.Bottom + YOff, {}, topOf);
+    // Those that the last window showed, to be hidden if they have left it.
+    std::vector<std::size_t> near(first, last);
+    near.insert(near.end(), placed.InSight.begin(), placed.InSight.end());
+    std::ranges::sort(near);
+    near.erase(std::ranges::unique(near).begin(), near.end());
+    return near;
 }
 
 std::unique_ptr<TSectionList> TSectionList::CreateClone() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "html/document/canvas.h"
 #include "html/document/document_host.h"
@@ -105,6 +107,8 @@ public:
 
 private:
     SelTextBuf CopySelection(std::size_t capacity) const;
+    // The controls that may meet the window, and those that it showed last.
+    std::vector<std::size_t> ControlsNear(const Rect& window);
 
     DocumentHost Host;
     PageDefaults FDefaults;

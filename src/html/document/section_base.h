@@ -54,6 +54,13 @@ struct Placement {
     TextPosition Curs = 0;
     std::vector<std::optional<Coord>> AnchorTops;  // by anchor number
     std::vector<Control> Controls;
+
+    // Kept by the document as it shows the controls, so that a scroll looks only at those near the
+    // window: the controls in the order of their tops, from the first showing on, the height of
+    // the tallest, and those that are shown now.
+    std::vector<std::size_t> ByTop;
+    Coord Tallest = 0;
+    std::vector<std::size_t> InSight;
 };
 
 struct SearchQuery {

@@ -98,6 +98,37 @@ TEST(Forms, ControlsFollowThePageAndHideOutsideTheWindow) {
     EXPECT_EQ(page.Widgets[2].Place, (Point{10, 4}));
 }
 
+// A scroll looks only at the controls near the window, however many the page holds.
+TEST(Forms, AScrollPlacesOnlyTheControlsNearTheWindow) {
+    TestPage page("<form>" + Repeat("<input type=checkbox><br>", 11'000) +
+                  "<textarea rows=400></textarea>");
+    const Rect window{0, 0, 600, 300};
+    page.Document.PlaceControls(window, 0);
+    for (const Coord yOff : {Coord{20}, Coord{100'000}, Coord{7'000}, Coord{7'020}}) {
+        for (WidgetState& widget : page.Widgets) {
+            widget.Placings = 0;
+        }
+        page.Document.YOff = yOff;
+        page.Document.PlaceControls(window, 0);
+        int placings = 0;
+        int shown = 0;
+        for (const WidgetState& widget : page.Widgets) {
+            placings += widget.Placings;
+            if (widget.Place) {
+                ++shown;
+                EXPECT_TRUE(Rect::At(*widget.Place, widget.Extent).Meets(window)) << yOff;
+            }
+        }
+        EXPECT_GT(shown, 0) << yOff;
+        // Those that a text area's height above the window may reach into it, and no more.
+        EXPECT_LT(placings, 1'000) << yOff;
+    }
+    // The text area reaches into the window from far above it.
+    page.Document.YOff = page.Extent.Height - 300;
+    page.Document.PlaceControls(window, 0);
+    EXPECT_TRUE(page.Widgets.at(11'000).Place.has_value());
+}
+
 TEST(Forms, WhatBodyDiscardsLeavesItsForm) {
     TestPage page("<input name=early><body><input name=late>");
     EXPECT_FALSE(page.Widgets[0].Alive);
