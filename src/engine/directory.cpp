@@ -139,14 +139,17 @@ void BookDirectory::TakeSample(const DirectoryDraft& draft,
 }
 
 std::optional<DirectoryEntry> BookDirectory::At(std::size_t index) const {
-    return index < Size() ? Entry(index) : std::nullopt;
+    return index < Size() ? std::optional(Entry(index)) : std::nullopt;
 }
 
 std::optional<DirectoryEntry> BookDirectory::Find(std::string_view name) const {
     const std::size_t rank =
         FirstRankNotBefore([name](std::string_view other) { return NameBefore(other, name); });
-    auto entry = rank < Size() ? Entry(RecordOf(rank)) : std::nullopt;
-    return entry && entry->Name == name ? entry : std::nullopt;
+    if (rank >= Size()) {
+        return std::nullopt;
+    }
+    auto entry = Entry(RecordOf(rank));
+    return entry.Name == name ? std::optional(std::move(entry)) : std::nullopt;
 }
 
 std::optional<DirectoryEntry> BookDirectory::FindIgnoringCase(std::string_view name) const {
@@ -161,7 +164,7 @@ std::optional<DirectoryEntry> BookDirectory::FindIgnoringCase(std::string_view n
     const std::size_t record =
         ByName.empty() ? first : *std::min_element(ByName.begin() + first, ByName.begin() + last);
     auto entry = Entry(record);
-    return entry && SameText(entry->Name, name) ? entry : std::nullopt;
+    return SameText(entry.Name, name) ? std::optional(std::move(entry)) : std::nullopt;
 }
 
 std::uint64_t BookDirectory::Bytes() const {
@@ -173,8 +176,7 @@ std::uint64_t BookDirectory::Bytes() const {
 }
 
 std::string BookDirectory::NameOfRank(std::size_t rank) const {
-    auto entry = Entry(RecordOf(rank));
-    return entry ? std::move(entry->Name) : std::string();
+    return Entry(RecordOf(rank)).Name;
 }
 
 std::string_view BookDirectory::SampleName(std::size_t sample) const {
@@ -209,15 +211,11 @@ std::size_t BookDirectory::FirstRankNotBefore(
     return first;
 }
 
-std::optional<DirectoryEntry> BookDirectory::Entry(std::size_t record) const {
-    auto entry = Read(Offsets[record]);
-    if (!entry) {
-        return std::nullopt;
-    }
+DirectoryEntry BookDirectory::Entry(std::size_t record) const {
+    DirectoryEntry entry = Read(Offsets[record]);
     if (const auto listed = ListedAs.find(static_cast<std::uint32_t>(record));
         listed != ListedAs.end()) {
-        const auto earliest = Read(listed->second);
-        entry->ListedName = earliest ? earliest->Name : entry->Name;
+        entry.ListedName = Read(listed->second).Name;
     }
     return entry;
 }

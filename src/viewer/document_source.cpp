@@ -72,7 +72,10 @@ std::optional<std::string> DocumentSource::FindEntry(std::string_view name) {
 }
 
 std::optional<std::string> DocumentSource::FindIndexPage() {
-    return FindEntry(kIndexPage, LetterCase::Ignore);
+    ReadFailure.clear();
+    auto entry = FindEntry(kIndexPage, LetterCase::Ignore);
+    // Its extraction then tells why the book cannot be read, in place of a list of its pages.
+    return entry || ReadFailure.empty() ? entry : std::string(kIndexPage);
 }
 
 std::string DocumentSource::NameIn(const std::string& holderFile, const std::string& name) {
@@ -92,16 +95,24 @@ std::optional<std::string> DocumentSource::FindEntry(std::string_view name, Lett
             IsOpen() && (letterCase == LetterCase::Ignore || Engine->HasEntry(spelling));
         return mayMatch ? Engine->FindName(spelling) : std::nullopt;
     };
-    auto entry = find(name);
-    if (const auto other = OtherPageSpelling(name); other && !entry) {
-        entry = find(*other);
+    try {
+        auto entry = find(name);
+        if (const auto other = OtherPageSpelling(name); other && !entry) {
+            entry = find(*other);
+        }
+        return entry;
+    } catch (const EInOutError& error) {
+        ReadFailure = error.what();
+        return std::nullopt;
     }
-    return entry;
 }
 
 std::optional<std::string> DocumentSource::CopyOut(const std::string& entry) {
     std::string file = HTMLFile.NextName({Content::Entry, entry});
-    if (Engine->ExtractEntry(entry, file) != EngineStatus::Ok) {
+    if (const EngineStatus status = Engine->ExtractEntry(entry, file); status != EngineStatus::Ok) {
+        if (status == EngineStatus::Failed) {
+            ReadFailure = Engine->LastError();
+        }
         HTMLFile.Delete(file);
         return std::nullopt;
     }
@@ -109,6 +120,7 @@ std::optional<std::string> DocumentSource::CopyOut(const std::string& entry) {
 }
 
 std::optional<std::string> DocumentSource::Extract(const std::string& name) {
+    ReadFailure.clear();
     const auto entry = FindEntry(name);
     if (!entry) {
         return std::nullopt;
@@ -123,6 +135,7 @@ std::optional<std::string> DocumentSource::Extract(const std::string& name) {
 }
 
 std::optional<std::string> DocumentSource::ExtractAndKeep(const std::string& name) {
+    ReadFailure.clear();
     const auto entry = FindEntry(name);
     if (!entry) {
         return std::nullopt;
@@ -150,8 +163,13 @@ std::string DocumentSource::ExtractForFrame(const std::string& name,
 }
 
 std::string DocumentSource::OrErrorPage(std::optional<std::string> file, const std::string& name) {
-    return file ? std::move(*file)
-                : MakeErrorPage(kDocumentFailure, FindEntry(name).value_or(name));
+    if (file) {
+        return std::move(*file);
+    }
+    if (!ReadFailure.empty()) {
+        return MakeErrorPage(ReadFailure + ". " + std::string(kReadFailure), name);
+    }
+    return MakeErrorPage(kDocumentFailure, FindEntry(name).value_or(name));
 }
 
 std::string DocumentSource::MakeErrorPage(std::string_view failure, const std::string& name) {

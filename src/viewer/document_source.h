@@ -18,9 +18,12 @@ namespace tovrik::viewer {
 
 constexpr std::string_view kIndexPage = "index.htm";
 constexpr std::string_view kDocumentFailure = "Could not open document";
+// After the system's message, for a book that cannot be read where the document lies.
+constexpr std::string_view kReadFailure = "Could not read document";
 
 // Where pages and pictures come from: the open book, by way of temporary files, and without a book
-// the disk. What writes a file throws EInOutError when there is no place for it.
+// the disk. What writes a file throws EInOutError when there is no place for it. A book that can no
+// longer be read lacks every entry for the look-ups, and its error pages give the system's reason.
 class DocumentSource {
 public:
     // Both must outlive this object.
@@ -97,6 +100,8 @@ private:
     std::optional<tTVRKengine> Engine;
     html::MemoryCharge DirectoryCharge;
     bool Damaged = false;
+    // Why the book could not be read during the last extraction; empty if it could.
+    std::string ReadFailure;
     tHTMLfile HTMLFile;
     LoadBudget Budget;
     std::shared_ptr<MemoryBudget> FMemory = std::make_shared<MemoryBudget>();

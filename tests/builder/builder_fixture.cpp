@@ -10,8 +10,9 @@ void BuilderFixture::WriteSource(const std::string& name, const std::string& con
     HostFileSystem().Open(Folder.Write(name, content))->SetTime(modified);
 }
 
-void BuilderFixture::MakeBook(const Texts& names, const std::string& owner) const {
-    WriteSource("source", "old");
+void BuilderFixture::MakeBook(const Texts& names, const std::string& owner,
+                              const std::string& content) const {
+    WriteSource("source", content);
     tTVRKengine engine("", Book, DirectoryOrder::AsInFile);
     engine.Signature() = {owner, "0.9", {"First line", "Second line"}};
     EXPECT_EQ(engine.WriteSignature(), EngineStatus::Ok);

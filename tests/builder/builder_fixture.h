@@ -32,9 +32,10 @@ protected:
     void WriteSource(const std::string& name, const std::string& content,
                      std::time_t modified = kIn2000) const;
 
-    // Writes the book with these entries in this order. Each holds "old" and is dated 2000; no
+    // Writes the book with these entries in this order. Each holds `content` and is dated 2000; no
     // source files remain.
-    void MakeBook(const Texts& names, const std::string& owner = "Ann") const;
+    void MakeBook(const Texts& names, const std::string& owner = "Ann",
+                  const std::string& content = "old") const;
 
     // "name=content" for each entry, in the order of the file.
     Texts Entries(const std::string& book = "Guide.EBK") const;

@@ -1,6 +1,7 @@
 #include "builder/publisher.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "builder/builder_fixture.h"
@@ -314,6 +315,54 @@ TEST_F(FailingUpdateTest, AnOutputThatWasCopiedButCannotBeDeletedStillCounts) {
     EXPECT_TRUE(Publish());
     EXPECT_THAT(User.Errors, Not(IsEmpty()));
     ExpectReplaced();
+}
+
+// Entries too large to compress or to share a block of headers, so that walking the directory
+// reads the book again.
+TEST_F(PublisherTest, AReadThatFailsEndsFreshenAndKeepsTheBookAndItsBackup) {
+    std::string content;
+    for (unsigned seed = 1; content.size() < 9000; seed = seed * 1103515245 + 12345) {
+        content += static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    const Texts names{"1", "2", "3", "4", "5", "6"};
+    MakeBook(names, "Ann", content);
+    const std::string oldBook = Folder.Read("Guide.EBK");
+    int failedReads = 0;
+    for (int operation = 0;; ++operation) {
+        SCOPED_TRACE(operation);
+        for (const char* name : {"Guide.EBK", "Guide.~qz", "Guide.~qz.$$$"}) {
+            std::filesystem::remove(Folder.Path(name));
+        }
+        Folder.Write("Guide.EBK", oldBook);
+        Folder.Write("Guide.~qz", "older book");
+        const auto state = OpenBook(Program, Book);
+        User.Errors.clear();
+        bool failsReading = false;
+        int seen = 0;
+        Files.OnOperation = [&](std::string_view name, const std::string& path) {
+            if (seen++ == operation) {
+                failsReading = name == "Read" && path == Book;
+            }
+        };
+        Files.FailOperation(operation);
+        bool freshened = false;
+        RunGuarded(User, [&] { freshened = PublisherFor(*state).Freshen(); });
+        Files.OnOperation = nullptr;
+        if (!Files.HasFailed()) {
+            break;
+        }
+        failedReads += failsReading ? 1 : 0;
+        if (freshened) {
+            EXPECT_EQ(Entries().size(), names.size());
+            EXPECT_EQ(Folder.Read("Guide.~qz"), oldBook);
+        } else {
+            EXPECT_THAT(User.Errors, ElementsAre(HasSubstr("Input/output error")));
+            EXPECT_EQ(Folder.Read("Guide.EBK"), oldBook);
+            EXPECT_EQ(Folder.Read("Guide.~qz"), "older book");
+        }
+    }
+    Files.StopFailing();
+    EXPECT_GE(failedReads, static_cast<int>(names.size()));
 }
 
 }  // namespace
