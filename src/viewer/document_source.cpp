@@ -26,20 +26,22 @@ void ShowExtracting(ProgressPanel& status, const std::string& name) {
 
 }  // namespace
 
-DocumentSource::DocumentSource(const ViewerSettings& settings, ProgressPanel& status)
-    : Settings(settings), Status(status) {}
+DocumentSource::DocumentSource(const ViewerSettings& settings, ProgressPanel& status,
+                               FileSystem& files)
+    : Settings(settings), Status(status), BookFiles(files) {}
 
 bool DocumentSource::Open(const std::string& path) {
     try {
         const std::int64_t bound = std::clamp<std::int64_t>(FMemory->Free(), 0, kDirectoryBytes);
-        Engine.emplace(path, "", DirectoryOrder::Sorted, &Status, HostFileSystem(),
+        Engine.emplace(path, "", DirectoryOrder::Sorted, &Status, BookFiles,
                        static_cast<std::uint64_t>(bound));
         // It fits, for it is less than what was free.
         DirectoryCharge = html::MemoryCharge(FMemory);
         DirectoryCharge.Take(static_cast<std::int64_t>(Engine->DirectoryBytes()));
         FBookFile = path;
         // Every book begins with its signature, so an empty file is none.
-        const auto file = HostFileSystem().Status(path);
+        const auto file = BookFiles.Status(path);
+        Opened = file.value_or(FileStatus());
         Damaged = Engine->IsDamaged() || !file || file->Size == 0;
     } catch (const std::exception&) {
         Status.HideProgress();
@@ -53,6 +55,18 @@ void DocumentSource::Close() {
     FBookFile.clear();
     HTMLFile.DeleteAll();
     Budget.Renew();
+}
+
+BookChange DocumentSource::Change() const {
+    const auto now = IsOpen() ? BookFiles.Status(FBookFile) : std::nullopt;
+    if (!now) {
+        return BookChange::None;
+    }
+    if (now->Id != Opened.Id) {
+        return BookChange::Replaced;
+    }
+    const bool isSame = now->Size == Opened.Size && now->Modified == Opened.Modified;
+    return isSame ? BookChange::None : BookChange::Overwritten;
 }
 
 std::string DocumentSource::AddressOf(const std::string& name) const {

@@ -17,6 +17,14 @@
 namespace tovrik::viewer {
 
 constexpr std::string_view kIndexPage = "index.htm";
+
+enum class BookChange {
+    None,
+    // Another file has taken the book's name, as the builder puts a new book in place of the old.
+    Replaced,
+    // The same file holds other bytes, which may not yet be all of them.
+    Overwritten,
+};
 constexpr std::string_view kDocumentFailure = "Could not open document";
 // After the system's message, for a book that cannot be read where the document lies.
 constexpr std::string_view kReadFailure = "Could not read document";
@@ -26,8 +34,9 @@ constexpr std::string_view kReadFailure = "Could not read document";
 // longer be read lacks every entry for the look-ups, and its error pages give the system's reason.
 class DocumentSource {
 public:
-    // Both must outlive this object.
-    DocumentSource(const ViewerSettings& settings, ProgressPanel& status);
+    // All must outlive this object.
+    DocumentSource(const ViewerSettings& settings, ProgressPanel& status,
+                   FileSystem& files = HostFileSystem());
 
     // False for a file that cannot be read; any other counts as a book. None may be open yet.
     bool Open(const std::string& path);
@@ -43,6 +52,9 @@ public:
     bool IsCut() const { return Engine && Engine->IsCut(); }
     // Absolute; empty while no book is open.
     const std::string& BookFile() const { return FBookFile; }
+    // How the file of the book differs now from the one that was opened. A file that has gone is no
+    // change: the open one can still be read.
+    BookChange Change() const;
     // The address of a document in the open book. Without a book, the name itself.
     std::string AddressOf(const std::string& name) const;
 
@@ -96,7 +108,10 @@ private:
 
     const ViewerSettings& Settings;
     ProgressPanel& Status;
+    FileSystem& BookFiles;
     std::string FBookFile;
+    // The book's file as it was when it was opened.
+    FileStatus Opened;
     std::optional<tTVRKengine> Engine;
     html::MemoryCharge DirectoryCharge;
     bool Damaged = false;
