@@ -27,7 +27,7 @@ public:
           Book(std::move(book)),
           Output(std::move(output)),
           Backup(BackupPathOf(Book)),
-          OlderBackup(Backup + ".$$$"),
+          OlderBackup(BackupOutputPathOf(Book)),
           OldBook(Files.Status(Book)) {}
 
     void Run() {
@@ -131,14 +131,6 @@ private:
 };
 
 }  // namespace
-
-std::string OutputPathOf(const std::string& book) {
-    return ChangeFileExt(book, ".$$$");
-}
-
-std::string BackupPathOf(const std::string& book) {
-    return ChangeFileExt(book, ".~qz");
-}
 
 void ReplaceBook(const Services& services, const std::string& book, const std::string& output) {
     BookSwap(services, FullPath(book), output).Run();

@@ -61,7 +61,9 @@ TEST_F(PublisherTest, AnUpdateCopiesWhatIsKeptAndThenAddsWhatIsNewOrChanged) {
 
 TEST_F(PublisherTest, FreshenFindsEachEntrysOwnFile) {
     const std::string absolute = FixSlashes(Folder.Path("Far/x"));
-    MakeBook({"a.htm", "a.html", "after 2044", "DOS\\NAME.HTM", "Guide.EBK", "z", absolute});
+    MakeBook({"a.htm", "a.html", "after 2044", "DOS\\NAME.HTM", "Guide.EBK", "GUIDE.~QZ", "z",
+              absolute});
+    WriteSource("Guide.~qz", "an earlier book", kIn2020);
     WriteSource("a.html", "new", kIn2020);
     WriteSource("after 2044", "new", kIn2050);
     WriteSource("Dos/Name.html", "new", kIn2020);
@@ -71,8 +73,8 @@ TEST_F(PublisherTest, FreshenFindsEachEntrysOwnFile) {
 
     Texts entries = Entries();
     EXPECT_EQ(std::erase(entries, absolute + "=new"), 1);
-    EXPECT_THAT(entries, ElementsAre("a.htm=old", "Guide.EBK=old", "z=old", "a.html=new",
-                                     "after 2044=new", "DOS\\NAME.HTM=new"));
+    EXPECT_THAT(entries, ElementsAre("a.htm=old", "Guide.EBK=old", "GUIDE.~QZ=old", "z=old",
+                                     "a.html=new", "after 2044=new", "DOS\\NAME.HTM=new"));
     EXPECT_THAT(Statuses, testing::Contains("Freshening a.html"));
 }
 
