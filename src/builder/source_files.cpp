@@ -9,8 +9,8 @@ namespace tovrik::builder {
 
 SourceFiles::SourceFiles(const tFormstate& state, FileSystem& files) : State(state), Files(files) {
     const std::string& book = state.Path();
-    for (const std::string& path :
-         {book, OutputPathOf(book), BackupPathOf(book), BackupOutputPathOf(book)}) {
+    for (const std::string& path : {book, OutputPathOf(book), BackupPathOf(book),
+                                    BackupOutputPathOf(book), OlderBackupPathOf(book)}) {
         if (const auto status = Files.Status(path)) {
             OwnFiles.push_back(status->Id);
         }

@@ -17,6 +17,10 @@ std::string BackupOutputPathOf(std::string_view book) {
     return BackupPathOf(book) + ".$$$";
 }
 
+std::string OlderBackupPathOf(std::string_view book) {
+    return BackupPathOf(book) + ".old";
+}
+
 bool IsBookFile(std::string_view book, std::string_view path) {
     if (FolderOf(path) != FolderOf(book)) {
         return false;

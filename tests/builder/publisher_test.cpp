@@ -246,12 +246,12 @@ TEST_F(FailingUpdateTest, WhicheverOperationFailsThereIsAWholeBookAndAReport) {
         }
         Files.StopFailing();
         EXPECT_GT(operation, 20);
-        // The link and the last rename each have a second way, which made up for them.
-        EXPECT_EQ(unreported, 2);
+        // The two links and the last rename each have a second way, which made up for them.
+        EXPECT_EQ(unreported, 3);
     }
 }
 
-TEST_F(FailingUpdateTest, WhereverTheProgramDiesTheNameHoldsAWholeBook) {
+TEST_F(FailingUpdateTest, WhereverTheProgramDiesTheBookAndItsBackupAreWhole) {
     for (const auto& [command, refused] :
          {std::pair{Command::Update, std::set<std::string_view>{}},
           std::pair{Command::Update, std::set<std::string_view>{"Link", "Rename"}},
@@ -269,6 +269,7 @@ TEST_F(FailingUpdateTest, WhereverTheProgramDiesTheNameHoldsAWholeBook) {
             if (!died || Folder.Read("Guide.EBK") != OldBook) {
                 ExpectReplaced();
             }
+            EXPECT_THAT(Folder.Read("Guide.~qz"), testing::AnyOf("older book", OldBook));
         }
     }
 }
@@ -293,7 +294,8 @@ TEST_F(FailingUpdateTest, TheOutputAndTheBackupAreOnTheDiskBeforeTheBookIsReplac
     };
     EXPECT_TRUE(Publish());
     Files.OnOperation = nullptr;
-    EXPECT_THAT(steps, ElementsAre("Sync", "Rename", "Link", "SyncFolder", "Rename", "SyncFolder"));
+    EXPECT_THAT(steps, ElementsAre("Sync", "Link", "Link", "SyncFolder", "Rename", "SyncFolder",
+                                   "Rename", "SyncFolder"));
 }
 
 TEST_F(FailingUpdateTest, WhenRenamingAndCopyingBothFailTheBackupIsPutBack) {
@@ -309,6 +311,26 @@ TEST_F(FailingUpdateTest, WhenRenamingAndCopyingBothFailTheBackupIsPutBack) {
                     "Windows refused to rename " + Folder.Path("Guide.$$$") + " to " + Book +
                     ", probably because of the spaces. Please rename manually.")));
     ExpectUntouched();
+}
+
+TEST_F(FailingUpdateTest, TheStatusLineSaysWhatIsCopiedOnlyWhileItIs) {
+    struct : ProgressPanel {
+        void SetCaption(const std::string& caption) override { Captions.push_back(caption); }
+        void ShowProgress(const std::string& /*ruler*/, const std::string& /*message*/) override {}
+        void HideProgress() override {}
+        Texts Captions;
+    } status;
+    Program.Progress = &status;
+    Start();
+    status.Captions.clear();
+    Refuse({"Rename", "Link"});
+    EXPECT_TRUE(Publish());
+    ExpectReplaced();
+    EXPECT_THAT(status.Captions,
+                testing::Contains("Moving " + Folder.Path("Guide.$$$") + " to " + Book));
+    ASSERT_THAT(status.Captions, Not(IsEmpty()));
+    EXPECT_EQ(status.Captions.back(), "");
+    User.Errors.clear();
 }
 
 TEST_F(FailingUpdateTest, AnOutputThatWasCopiedButCannotBeDeletedStillCounts) {
