@@ -17,21 +17,9 @@ constexpr std::uint64_t kMaxNameBytes = std::numeric_limits<std::uint32_t>::max(
 // What the hash map spends on one name listed as another's, near enough.
 constexpr std::uint64_t kListedAsBytes = 48;
 
-int CompareIgnoringCase(std::string_view a, std::string_view b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(LowerCase(a[i]));
-        const auto y = static_cast<unsigned char>(LowerCase(b[i]));
-        if (x != y) {
-            return x < y ? -1 : 1;
-        }
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
-
 // Ignoring case, then with case.
 bool NameBefore(std::string_view a, std::string_view b) {
-    const int order = CompareIgnoringCase(a, b);
+    const int order = CompareText(a, b);
     return order < 0 || (order == 0 && a < b);
 }
 
@@ -88,7 +76,7 @@ BookDirectory::BookDirectory(const DirectoryDraft& draft, DirectoryOrder order, 
         });
     } else {
         std::ranges::sort(ranks, [&draft](std::uint32_t a, std::uint32_t b) {
-            const int compared = CompareIgnoringCase(draft.Name(a), draft.Name(b));
+            const int compared = CompareText(draft.Name(a), draft.Name(b));
             return compared < 0 || (compared == 0 && a < b);
         });
         MergeSpellings(draft, ranks);
@@ -153,10 +141,10 @@ std::optional<DirectoryEntry> BookDirectory::Find(std::string_view name) const {
 }
 
 std::optional<DirectoryEntry> BookDirectory::FindIgnoringCase(std::string_view name) const {
-    const std::size_t first = FirstRankNotBefore(
-        [name](std::string_view other) { return CompareIgnoringCase(other, name) < 0; });
+    const std::size_t first =
+        FirstRankNotBefore([name](std::string_view other) { return CompareText(other, name) < 0; });
     const std::size_t last = FirstRankNotBefore(
-        [name](std::string_view other) { return CompareIgnoringCase(other, name) <= 0; });
+        [name](std::string_view other) { return CompareText(other, name) <= 0; });
     if (first >= last) {
         return std::nullopt;
     }

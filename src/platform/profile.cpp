@@ -77,11 +77,11 @@ Place FindPlace(std::string_view content, std::string_view section, std::string_
             if (place.SectionEnd) {
                 break;
             }
-            if (SameText(Unquote(line.substr(1, line.find(']') - 1)), section)) {
+            if (SameAsciiText(Unquote(line.substr(1, line.find(']') - 1)), section)) {
                 place.SectionEnd = next;
             }
         } else if (place.SectionEnd && equals != std::string_view::npos && !line.starts_with(';')) {
-            if (SameText(Unquote(line.substr(0, equals)), key)) {
+            if (SameAsciiText(Unquote(line.substr(0, equals)), key)) {
                 place.Value = line.substr(equals + 1);
                 break;
             }
