@@ -25,6 +25,10 @@ constexpr std::time_t kIn2000 = 960000000;
 constexpr std::time_t kIn2020 = 1590000000;
 constexpr std::time_t kIn2050 = 2540000000;
 
+// Letters that do not compress: entries of this size each have a block of the book to themselves,
+// so that a walk through the directory reads the book again.
+std::string Noise(std::size_t size = 9000);
+
 // An author called Ann, with a folder for the book Guide.EBK.
 class BuilderFixture : public testing::Test {
 protected:

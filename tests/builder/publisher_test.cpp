@@ -341,15 +341,9 @@ TEST_F(FailingUpdateTest, AnOutputThatWasCopiedButCannotBeDeletedStillCounts) {
     ExpectReplaced();
 }
 
-// Entries too large to compress or to share a block of headers, so that walking the directory
-// reads the book again.
 TEST_F(PublisherTest, AReadThatFailsEndsFreshenAndKeepsTheBookAndItsBackup) {
-    std::string content;
-    for (unsigned seed = 1; content.size() < 9000; seed = seed * 1103515245 + 12345) {
-        content += static_cast<char>('a' + (seed >> 16) % 26);
-    }
     const Texts names{"1", "2", "3", "4", "5", "6"};
-    MakeBook(names, "Ann", content);
+    MakeBook(names, "Ann", Noise());
     const std::string oldBook = Folder.Read("Guide.EBK");
     int failedReads = 0;
     for (int operation = 0;; ++operation) {
