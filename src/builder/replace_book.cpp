@@ -121,7 +121,7 @@ private:
         SyncFolder();
     }
 
-    void ShowStatus(const std::string& text) {
+    void ShowStatus(const std::string& text) const {
         if (Program.Progress != nullptr) {
             Program.Progress->SetCaption(text);
         }
