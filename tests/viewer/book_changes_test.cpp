@@ -65,6 +65,12 @@ TEST_F(ViewerBookChanges, ABookWrittenOverInPlaceIsSaidSoOnceAndGivesItsErrorPag
     EXPECT_EQ(Text(), "Error!Could not open document \"a.htm\".");
     EXPECT_THAT(User.Errors, ElementsAre(HasSubstr("written over")));
     User.Errors.clear();
+
+    std::filesystem::remove(book);
+    std::filesystem::create_directory(book);
+    Click("a.htm");
+    EXPECT_EQ(Text(), "Error!Could not open document \"" + book + "\".");
+    EXPECT_FALSE(Reading.Source().IsOpen());
 }
 
 TEST_F(ViewerBookChanges, ABookThatCanNoLongerBeReadShowsWhyInPlaceOfItsPages) {
