@@ -17,6 +17,9 @@
 namespace tovrik::viewer {
 
 constexpr std::string_view kIndexPage = "index.htm";
+constexpr std::string_view kDocumentFailure = "Could not open document";
+// After the system's message, for a book that cannot be read where the document lies.
+constexpr std::string_view kReadFailure = "Could not read document";
 
 enum class BookChange {
     None,
@@ -25,9 +28,6 @@ enum class BookChange {
     // The same file holds other bytes, which may not yet be all of them.
     Overwritten,
 };
-constexpr std::string_view kDocumentFailure = "Could not open document";
-// After the system's message, for a book that cannot be read where the document lies.
-constexpr std::string_view kReadFailure = "Could not read document";
 
 // Where pages and pictures come from: the open book, by way of temporary files, and without a book
 // the disk. What writes a file throws EInOutError when there is no place for it. A book that can no
