@@ -5,10 +5,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/book_files.h"
 #include "engine/engine.h"
 #include "engine/entry_name.h"
+#include "engine/name_packer.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
+#include "platform/profile.h"
+#include "platform/programs.h"
 #include "platform/text.h"
 #include "ui/product.h"
 
@@ -26,12 +30,11 @@ struct SourceFile {
 };
 
 // The book may lie in the folder that it is made of, but must not end up inside itself.
-std::vector<SourceFile> ListFiles(const fs::path& folder, const fs::path& book,
-                                  const fs::path& draft) {
+std::vector<SourceFile> ListFiles(const fs::path& folder, const std::string& book) {
     std::vector<SourceFile> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const fs::path& path = entry.path();
-        if (entry.is_symlink() || !entry.is_regular_file() || path == book || path == draft) {
+        if (entry.is_symlink() || !entry.is_regular_file() || IsBookFile(book, path.native())) {
             continue;
         }
         const std::string name = path.lexically_relative(folder);
@@ -47,11 +50,17 @@ std::vector<SourceFile> ListFiles(const fs::path& folder, const fs::path& book,
 
 }  // namespace
 
+std::string BuilderOwnerName(const std::string& startDir) {
+    const auto owner = Profile(startDir + "tovrikr.ini").ReadString("OEM", "OwnerName");
+    // The builder takes this text for a key that it has not written yet.
+    return (owner && *owner != "default value" ? *owner : LoginName()).substr(0, kMaxTextLength);
+}
+
 void PublishFolder(const std::string& folder, const std::string& book,
-                   const std::vector<std::string>& comment) {
+                   const std::vector<std::string>& comment, const std::string& owner) {
     const std::string target = fs::weakly_canonical(fs::absolute(book));
-    const std::string draft = ChangeFileExt(target, ".$$$");
-    const std::vector<SourceFile> files = ListFiles(fs::canonical(folder), target, draft);
+    const std::string draft = OutputPathOf(target);
+    const std::vector<SourceFile> files = ListFiles(fs::canonical(folder), target);
 
     tTVRKengine engine("", draft, DirectoryOrder::Sorted);
     const auto require = [&engine](EngineStatus status) {
@@ -62,7 +71,7 @@ void PublishFolder(const std::string& folder, const std::string& book,
         }
     };
     engine.Signature() = {
-        .OwnerName = "Tovrik", .WriterVersion = std::string(kProductVersion), .Lines = comment};
+        .OwnerName = owner, .WriterVersion = std::string(kProductVersion), .Lines = comment};
     require(engine.WriteSignature());
     for (const SourceFile& file : files) {
         require(engine.AddFile(0, file.Path, file.Name));

@@ -41,7 +41,8 @@ BookCommands::BookCommands(const Services& services, PublishSettings& settings, 
 
 void BookCommands::NewFile(const std::string& path) {
     if (auto state = NewBook(Program, path)) {
-        ShowBook(new TListForm(Program, std::move(state)));
+        BookList list(*state, Program.Files);
+        ShowBook(new TListForm(Program, std::move(state), std::move(list)));
     }
 }
 
@@ -77,8 +78,14 @@ void BookCommands::PublishBtnClick() {
 
 void BookCommands::UpdateBtnClick() {
     if (auto* form = dynamic_cast<TBrowseForm*>(Current)) {
-        form->Status().ShowAtOnce("Working...");
-        ShowBook(new TListForm(Program, form->Release()));
+        StatusLine& status = form->Status();
+        auto restoreStatus =
+            qScopeGuard([&status, before = status.Caption()] { status.SetCaption(before); });
+        status.ShowAtOnce("Working...");
+        // The browse window keeps the book until every entry has been read.
+        BookList list(*form->State(), Program.Files);
+        restoreStatus.dismiss();
+        ShowBook(new TListForm(Program, form->Release(), std::move(list)));
     }
 }
 

@@ -36,7 +36,7 @@ BookList::Inclusion BookList::Include(const std::string& folder,
         std::string name = ToEntryName(prefix + fileName);
         const EntryNameLess::AnySpelling spelling{name};
         if (!FItems.contains(spelling) && !picked.contains(spelling) &&
-            !sources.IsBookOrOutput(folder + fileName)) {
+            !sources.IsBookFile(folder + fileName)) {
             picked.try_emplace(std::move(name), folder + fileName);
         }
     }

@@ -35,7 +35,8 @@ public:
     // Entry names, each with the file that it was picked from: none for an entry of the old book.
     using ItemMap = std::map<std::string, std::string, EntryNameLess>;
 
-    // Both must outlive the list.
+    // Both must outlive the list. It starts with the book's entries, and throws EInOutError when
+    // the book cannot be read.
     BookList(tFormstate& state, FileSystem& files);
 
     const ItemMap& Items() const { return FItems; }
@@ -48,8 +49,9 @@ public:
     };
 
     // Lists files of `folder`, a host path with a closing slash: by their path below the book's
-    // folder, else by their whole path. The book, its output and names that are listed already in
-    // any case are passed over. Throws EInOutError, and then changes nothing.
+    // folder, else by their whole path. The book, its backup and the drafts of both, and names that
+    // are listed already in any case, are passed over. Throws EInOutError, and then changes
+    // nothing.
     Inclusion Include(const std::string& folder, const std::vector<std::string>& fileNames);
 
     // Returns the number of items removed.

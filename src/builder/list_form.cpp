@@ -27,9 +27,8 @@ QFont BookListFont() {
 
 }  // namespace
 
-TListForm::TListForm(const Services& services, std::unique_ptr<tFormstate> state)
-    : BookForm(services, std::move(state), kHelpContext, kNormalSize),
-      FList(*State(), services.Files) {
+TListForm::TListForm(const Services& services, std::unique_ptr<tFormstate> state, BookList list)
+    : BookForm(services, std::move(state), kHelpContext, kNormalSize), FList(std::move(list)) {
     BookListBox->setFont(BookListFont());
     BookListBox->SetNames(FList.Names());
     FolderListBox->OnChange = [this] { DirectoryChange(); };

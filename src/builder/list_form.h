@@ -16,7 +16,8 @@ namespace tovrik::builder {
 // one. Its pickers start in the book's folder.
 class TListForm : public BookForm {
 public:
-    TListForm(const Services& services, std::unique_ptr<tFormstate> state);
+    // `list` is of the same state.
+    TListForm(const Services& services, std::unique_ptr<tFormstate> state, BookList list);
 
     const BookList& List() const { return FList; }
 

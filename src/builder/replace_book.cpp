@@ -27,7 +27,8 @@ public:
           Book(std::move(book)),
           Output(std::move(output)),
           Backup(BackupPathOf(Book)),
-          OlderBackup(Backup + ".$$$"),
+          NewBackup(BackupOutputPathOf(Book)),
+          OlderBackup(OlderBackupPathOf(Book)),
           OldBook(Files.Status(Book)) {}
 
     void Run() {
@@ -58,21 +59,25 @@ private:
         }
     }
 
-    // The book gets a second name instead of losing its own, so that it is never away.
+    // The book and the backup get second names instead of losing their own, so that neither is
+    // ever away: the old book then takes the backup's name in one step.
     void MakeBackup() {
         if (SameText(Backup, Book)) {
             throw EInOutError("replace", Book, "It is a backup. Give it another extension first");
         }
+        // What crashes left there is older than the book.
+        Files.Remove(NewBackup);
+        Files.Remove(OlderBackup);
         if (const auto backup = Files.Status(Backup)) {
             if (backup->Kind != FileKind::Regular) {
                 throw EInOutError("replace", Backup, "It is not a regular file");
             }
-            // Crashes can leave both names on one file, and then renaming would do nothing.
-            Files.Remove(OlderBackup);
-            Files.Rename(Backup, OlderBackup);
-            OlderBackupSetAside = true;
+            Transfer(Backup, OlderBackup, &FileSystem::Link, CopyFileTo);
+            OlderBackupKept = true;
         }
-        Transfer(Book, Backup, &FileSystem::Link, CopyFileTo);
+        Transfer(Book, NewBackup, &FileSystem::Link, CopyFileTo);
+        SyncFolder();
+        Files.Rename(NewBackup, Backup);
         BackupMade = true;
         SyncFolder();
     }
@@ -83,15 +88,14 @@ private:
             quickly(Files, from, to);
             return;
         } catch (const EInOutError&) {
-            if (Program.Progress != nullptr) {
-                Program.Progress->SetCaption("Moving " + from + " to " + to);
-            }
+            ShowStatus("Moving " + from + " to " + to);
         }
         try {
             byCopying(Files, from, to);
         } catch (const EInOutError& error) {
             throw EInOutError(RefusalText(from, to) + "\n\n" + error.what());
         }
+        ShowStatus("");
     }
 
     bool IsReplaced() {
@@ -101,19 +105,26 @@ private:
 
     void RestoreBackup() {
         RunGuarded(Program.User, [this] {
-            if (OlderBackupSetAside) {
-                MoveFileTo(Files, OlderBackup, Backup);
+            if (OlderBackupKept && BackupMade) {
+                Files.Rename(OlderBackup, Backup);
             } else if (BackupMade) {
                 Files.Remove(Backup);
             }
+            TidyUp();
         });
     }
 
     void TidyUp() {
-        if (BackupMade) {
-            Files.Remove(OlderBackup);
-        }
+        // Crashes can leave two names on one file, and then renaming one to the other does nothing.
+        Files.Remove(NewBackup);
+        Files.Remove(OlderBackup);
         SyncFolder();
+    }
+
+    void ShowStatus(const std::string& text) const {
+        if (Program.Progress != nullptr) {
+            Program.Progress->SetCaption(text);
+        }
     }
 
     void SyncFolder() { Files.SyncFolder(FolderOf(Book)); }
@@ -123,22 +134,15 @@ private:
     const std::string Book;
     const std::string Output;
     const std::string Backup;
-    // Where the previous backup waits until the swap has succeeded.
+    // Where the old book is made the backup, and where the backup before it stays meanwhile.
+    const std::string NewBackup;
     const std::string OlderBackup;
     const std::optional<FileStatus> OldBook;
-    bool OlderBackupSetAside = false;
+    bool OlderBackupKept = false;
     bool BackupMade = false;
 };
 
 }  // namespace
-
-std::string OutputPathOf(const std::string& book) {
-    return ChangeFileExt(book, ".$$$");
-}
-
-std::string BackupPathOf(const std::string& book) {
-    return ChangeFileExt(book, ".~qz");
-}
 
 void ReplaceBook(const Services& services, const std::string& book, const std::string& output) {
     BookSwap(services, FullPath(book), output).Run();

@@ -3,12 +3,9 @@
 #include <string>
 
 #include "builder/services.h"
+#include "engine/book_files.h"
 
 namespace tovrik::builder {
-
-// Where a book is written before it takes its name, and where its last version is kept.
-std::string OutputPathOf(const std::string& book);
-std::string BackupPathOf(const std::string& book);
 
 // Puts `output`, which is complete and on the disk, in the place of `book`. The old book, unless
 // it is missing or empty, becomes the backup first. At every moment the book's name holds the whole

@@ -8,14 +8,19 @@
 namespace tovrik::builder {
 
 SourceFiles::SourceFiles(const tFormstate& state, FileSystem& files) : State(state), Files(files) {
-    for (const std::string& path : {state.Path(), OutputPathOf(state.Path())}) {
+    const std::string& book = state.Path();
+    for (const std::string& path : {book, OutputPathOf(book), BackupPathOf(book),
+                                    BackupOutputPathOf(book), OlderBackupPathOf(book)}) {
         if (const auto status = Files.Status(path)) {
             OwnFiles.push_back(status->Id);
         }
     }
 }
 
-bool SourceFiles::IsBookOrOutput(const std::string& path) const {
+bool SourceFiles::IsBookFile(const std::string& path) const {
+    if (tovrik::IsBookFile(State.Path(), path)) {
+        return true;
+    }
     const auto status = Files.Status(path);
     return status && IsOwn(*status);
 }
@@ -38,6 +43,9 @@ std::optional<SourceFile> SourceFiles::Find(const std::string& entryName) {
 }
 
 std::optional<SourceFile> SourceFiles::Examine(const std::string& path) const {
+    if (tovrik::IsBookFile(State.Path(), path)) {
+        return std::nullopt;
+    }
     const auto status = Files.Status(path);
     if (!status || status->Kind != FileKind::Regular || IsOwn(*status)) {
         return std::nullopt;

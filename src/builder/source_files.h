@@ -21,8 +21,9 @@ class SourceFiles {
 public:
     SourceFiles(const tFormstate& state, FileSystem& files);
 
-    // Under whatever name. Neither may become an entry of the book.
-    bool IsBookOrOutput(const std::string& path) const;
+    // The book, its output, its backup or the backup's output, under whatever name. None may
+    // become an entry of the book.
+    bool IsBookFile(const std::string& path) const;
 
     // Nothing if the entry's file is gone.
     std::optional<SourceFile> Find(const std::string& entryName);

@@ -49,12 +49,12 @@ BookContents BookReader::Scan(const std::function<void(std::uint64_t)>& onRecord
     return contents;
 }
 
-std::optional<DirectoryEntry> BookReader::Record(std::uint64_t offset) {
-    try {
-        return ReadRecord(offset);
-    } catch (const EInOutError&) {
-        return std::nullopt;
+DirectoryEntry BookReader::Record(std::uint64_t offset) {
+    auto record = ReadRecord(offset);
+    if (!record) {
+        throw EInOutError("read", FPath, "It has changed since it was opened");
     }
+    return std::move(*record);
 }
 
 bool BookReader::Decode(const DirectoryEntry& entry, const ByteSink& sink) {

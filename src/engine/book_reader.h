@@ -37,8 +37,9 @@ public:
     BookContents Scan(const std::function<void(std::uint64_t position)>& onRecord,
                       std::uint64_t directoryBound = kUnboundedDirectory);
 
-    // The record whose header starts at `offset`; nothing if it cannot be read.
-    std::optional<DirectoryEntry> Record(std::uint64_t offset);
+    // The record whose header starts at `offset`, which the scan found there. Throws EInOutError if
+    // it cannot be read, or if it is no longer a record: the book has changed since.
+    DirectoryEntry Record(std::uint64_t offset);
 
     // Gives the sink the file that an entry holds. False if its data is damaged.
     [[nodiscard]] bool Decode(const DirectoryEntry& entry, const ByteSink& sink);

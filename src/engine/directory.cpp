@@ -17,21 +17,9 @@ constexpr std::uint64_t kMaxNameBytes = std::numeric_limits<std::uint32_t>::max(
 // What the hash map spends on one name listed as another's, near enough.
 constexpr std::uint64_t kListedAsBytes = 48;
 
-int CompareIgnoringCase(std::string_view a, std::string_view b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(LowerCase(a[i]));
-        const auto y = static_cast<unsigned char>(LowerCase(b[i]));
-        if (x != y) {
-            return x < y ? -1 : 1;
-        }
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
-
 // Ignoring case, then with case.
 bool NameBefore(std::string_view a, std::string_view b) {
-    const int order = CompareIgnoringCase(a, b);
+    const int order = CompareText(a, b);
     return order < 0 || (order == 0 && a < b);
 }
 
@@ -88,7 +76,7 @@ BookDirectory::BookDirectory(const DirectoryDraft& draft, DirectoryOrder order, 
         });
     } else {
         std::ranges::sort(ranks, [&draft](std::uint32_t a, std::uint32_t b) {
-            const int compared = CompareIgnoringCase(draft.Name(a), draft.Name(b));
+            const int compared = CompareText(draft.Name(a), draft.Name(b));
             return compared < 0 || (compared == 0 && a < b);
         });
         MergeSpellings(draft, ranks);
@@ -139,21 +127,24 @@ void BookDirectory::TakeSample(const DirectoryDraft& draft,
 }
 
 std::optional<DirectoryEntry> BookDirectory::At(std::size_t index) const {
-    return index < Size() ? Entry(index) : std::nullopt;
+    return index < Size() ? std::optional(Entry(index)) : std::nullopt;
 }
 
 std::optional<DirectoryEntry> BookDirectory::Find(std::string_view name) const {
     const std::size_t rank =
         FirstRankNotBefore([name](std::string_view other) { return NameBefore(other, name); });
-    auto entry = rank < Size() ? Entry(RecordOf(rank)) : std::nullopt;
-    return entry && entry->Name == name ? entry : std::nullopt;
+    if (rank >= Size()) {
+        return std::nullopt;
+    }
+    auto entry = Entry(RecordOf(rank));
+    return entry.Name == name ? std::optional(std::move(entry)) : std::nullopt;
 }
 
 std::optional<DirectoryEntry> BookDirectory::FindIgnoringCase(std::string_view name) const {
-    const std::size_t first = FirstRankNotBefore(
-        [name](std::string_view other) { return CompareIgnoringCase(other, name) < 0; });
+    const std::size_t first =
+        FirstRankNotBefore([name](std::string_view other) { return CompareText(other, name) < 0; });
     const std::size_t last = FirstRankNotBefore(
-        [name](std::string_view other) { return CompareIgnoringCase(other, name) <= 0; });
+        [name](std::string_view other) { return CompareText(other, name) <= 0; });
     if (first >= last) {
         return std::nullopt;
     }
@@ -161,7 +152,7 @@ std::optional<DirectoryEntry> BookDirectory::FindIgnoringCase(std::string_view n
     const std::size_t record =
         ByName.empty() ? first : *std::min_element(ByName.begin() + first, ByName.begin() + last);
     auto entry = Entry(record);
-    return entry && SameText(entry->Name, name) ? entry : std::nullopt;
+    return SameText(entry.Name, name) ? std::optional(std::move(entry)) : std::nullopt;
 }
 
 std::uint64_t BookDirectory::Bytes() const {
@@ -173,8 +164,7 @@ std::uint64_t BookDirectory::Bytes() const {
 }
 
 std::string BookDirectory::NameOfRank(std::size_t rank) const {
-    auto entry = Entry(RecordOf(rank));
-    return entry ? std::move(entry->Name) : std::string();
+    return Entry(RecordOf(rank)).Name;
 }
 
 std::string_view BookDirectory::SampleName(std::size_t sample) const {
@@ -209,15 +199,11 @@ std::size_t BookDirectory::FirstRankNotBefore(
     return first;
 }
 
-std::optional<DirectoryEntry> BookDirectory::Entry(std::size_t record) const {
-    auto entry = Read(Offsets[record]);
-    if (!entry) {
-        return std::nullopt;
-    }
+DirectoryEntry BookDirectory::Entry(std::size_t record) const {
+    DirectoryEntry entry = Read(Offsets[record]);
     if (const auto listed = ListedAs.find(static_cast<std::uint32_t>(record));
         listed != ListedAs.end()) {
-        const auto earliest = Read(listed->second);
-        entry->ListedName = earliest ? earliest->Name : entry->Name;
+        entry.ListedName = Read(listed->second).Name;
     }
     return entry;
 }

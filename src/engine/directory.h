@@ -28,8 +28,9 @@ struct DirectoryEntry {
     std::string ListedName;        // Name, or that of the earliest record that this one replaced
 };
 
-// The record whose header starts at an offset of the book; nothing if it can no longer be read.
-using RecordSource = std::function<std::optional<DirectoryEntry>(std::uint64_t offset)>;
+// The record whose header starts at an offset of the book. It throws EInOutError when the record
+// cannot be read, or is no longer what it was.
+using RecordSource = std::function<DirectoryEntry(std::uint64_t offset)>;
 
 constexpr std::uint64_t kUnboundedDirectory = std::numeric_limits<std::uint64_t>::max();
 
@@ -65,7 +66,8 @@ private:
 // The entries of a book. It keeps where each record lies, in its order, and a few of the names for
 // its searches: the rest is read from the book when it is asked for, a handful of records each
 // time. Look-ups are binary searches, and answer with the first match in the directory's order, or
-// nothing. A record that can no longer be read is no entry.
+// nothing. What the source throws passes through: a book that cannot be read is not one that lacks
+// the entry.
 class BookDirectory {
 public:
     BookDirectory() = default;
@@ -89,7 +91,7 @@ private:
     std::string_view SampleName(std::size_t sample) const;
     // The first rank whose name is not `before` the key.
     std::size_t FirstRankNotBefore(const std::function<bool(std::string_view name)>& before) const;
-    std::optional<DirectoryEntry> Entry(std::size_t record) const;
+    DirectoryEntry Entry(std::size_t record) const;
     void MergeSpellings(const DirectoryDraft& draft, std::vector<std::uint32_t>& ranks);
     void TakeSample(const DirectoryDraft& draft, const std::vector<std::uint32_t>& ranks);
 

@@ -106,7 +106,8 @@ std::optional<std::string> tTVRKengine::FindName(std::string_view name) {
     if (name.empty()) {
         return std::nullopt;
     }
-    if (auto entry = Directory.FindIgnoringCase(FixSlashes(name))) {
+    auto entry = Reading([&] { return Directory.FindIgnoringCase(FixSlashes(name)); });
+    if (entry) {
         return std::move(entry->Name);
     }
     ReportMissing(name);
@@ -182,6 +183,16 @@ EngineStatus tTVRKengine::Run(Operation operation) {
     return FStatus;
 }
 
+template <typename Lookup>
+auto tTVRKengine::Reading(Lookup lookup) -> decltype(lookup()) {
+    try {
+        return lookup();
+    } catch (const EInOutError& error) {
+        Report(EngineStatus::Failed, error.what());
+        throw;
+    }
+}
+
 void tTVRKengine::Report(EngineStatus status, std::string error) {
     FStatus = status;
     FLastError = std::move(error);
@@ -192,7 +203,7 @@ void tTVRKengine::ReportMissing(std::string_view name) {
 }
 
 std::optional<tRecordHeader> tTVRKengine::ReadCurrent() {
-    auto entry = Directory.At(Index);
+    auto entry = Reading([this] { return Directory.At(Index); });
     if (!entry) {
         Report(EngineStatus::NoEntry, "The book has no more entries");
         return std::nullopt;

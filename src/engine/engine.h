@@ -26,7 +26,9 @@ enum class EngineStatus : std::int16_t {
 };
 
 // One book, for as long as a window shows it: an input to read, an output to write, or both.
-// Failures are statuses, with LastError to explain them; only the constructor throws.
+// Failures are statuses, with LastError to explain them. Only the constructor throws, and the walks
+// and look-ups, which have no status to give: they throw EInOutError when the input can no longer
+// be read, which is never the end of the entries nor a missing one.
 class tTVRKengine {
 public:
     // Both names are host paths, and either may be empty. The input is scanned at once. The output
@@ -103,6 +105,9 @@ public:
 private:
     template <typename Operation>
     EngineStatus Run(Operation operation);
+    // Notes a failure to read the directory as the status, and passes it on.
+    template <typename Lookup>
+    auto Reading(Lookup lookup) -> decltype(lookup());
     void Report(EngineStatus status, std::string error = {});
     void ReportMissing(std::string_view name);
     std::optional<tRecordHeader> ReadCurrent();

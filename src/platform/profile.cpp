@@ -59,7 +59,7 @@ std::string Unquote(std::string_view text) {
 
 // A host path names one file in its own case, so a section named after one is matched as written.
 bool SectionsMatch(std::string_view heading, std::string_view section) {
-    return IsAbsolute(section) ? heading == section : SameText(heading, section);
+    return IsAbsolute(section) ? heading == section : SameAsciiText(heading, section);
 }
 
 // Where a key stands in a file, or where it would go. Of equal sections or keys the first counts.
@@ -86,7 +86,7 @@ Place FindPlace(std::string_view content, std::string_view section, std::string_
                 place.SectionEnd = next;
             }
         } else if (place.SectionEnd && equals != std::string_view::npos && !line.starts_with(';')) {
-            if (SameText(Unquote(line.substr(0, equals)), key)) {
+            if (SameAsciiText(Unquote(line.substr(0, equals)), key)) {
                 place.Value = line.substr(equals + 1);
                 break;
             }

@@ -1,6 +1,8 @@
 #pragma once
 
-// Paths, entry names and settings are the host's bytes. Their case is ASCII case.
+// Paths, entry names and settings are the host's bytes, UTF-8. UpperCase and LowerCase change the
+// ASCII letters only. Matching names ignoring case also folds the other letters of Windows-1252 as
+// UTF-8 writes them: À to Þ but ×, and Š, Œ, Ž and Ÿ, each with its small letter.
 
 #include <cstdint>
 #include <optional>
@@ -28,8 +30,14 @@ constexpr bool IsLetter(char c) {
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 
+// Below 0, 0 or above 0, as `a` comes before `b`, matches it or comes after it, ignoring case. A
+// letter folds to a letter of the same length, so that names are compared as their folded bytes.
+int CompareText(std::string_view a, std::string_view b);
+
 // Equality ignoring case.
 bool SameText(std::string_view a, std::string_view b);
+// Only A to Z fold: for the keys and sections of settings files, whose matching is their format.
+bool SameAsciiText(std::string_view a, std::string_view b);
 
 // The order of every sorted list of names: ignoring case.
 struct TextLess {

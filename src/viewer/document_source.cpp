@@ -26,20 +26,22 @@ void ShowExtracting(ProgressPanel& status, const std::string& name) {
 
 }  // namespace
 
-DocumentSource::DocumentSource(const ViewerSettings& settings, ProgressPanel& status)
-    : Settings(settings), Status(status) {}
+DocumentSource::DocumentSource(const ViewerSettings& settings, ProgressPanel& status,
+                               FileSystem& files)
+    : Settings(settings), Status(status), BookFiles(files) {}
 
 bool DocumentSource::Open(const std::string& path) {
     try {
         const std::int64_t bound = std::clamp<std::int64_t>(FMemory->Free(), 0, kDirectoryBytes);
-        Engine.emplace(path, "", DirectoryOrder::Sorted, &Status, HostFileSystem(),
+        Engine.emplace(path, "", DirectoryOrder::Sorted, &Status, BookFiles,
                        static_cast<std::uint64_t>(bound));
         // It fits, for it is less than what was free.
         DirectoryCharge = html::MemoryCharge(FMemory);
         DirectoryCharge.Take(static_cast<std::int64_t>(Engine->DirectoryBytes()));
         FBookFile = path;
         // Every book begins with its signature, so an empty file is none.
-        const auto file = HostFileSystem().Status(path);
+        const auto file = BookFiles.Status(path);
+        Opened = file.value_or(FileStatus());
         Damaged = Engine->IsDamaged() || !file || file->Size == 0;
     } catch (const std::exception&) {
         Status.HideProgress();
@@ -53,6 +55,18 @@ void DocumentSource::Close() {
     FBookFile.clear();
     HTMLFile.DeleteAll();
     Budget.Renew();
+}
+
+BookChange DocumentSource::Change() const {
+    const auto now = IsOpen() ? BookFiles.Status(FBookFile) : std::nullopt;
+    if (!now) {
+        return BookChange::None;
+    }
+    if (now->Id != Opened.Id) {
+        return BookChange::Replaced;
+    }
+    const bool isSame = now->Size == Opened.Size && now->Modified == Opened.Modified;
+    return isSame ? BookChange::None : BookChange::Overwritten;
 }
 
 std::string DocumentSource::AddressOf(const std::string& name) const {
@@ -70,7 +84,10 @@ std::optional<std::string> DocumentSource::FindEntry(std::string_view name) {
 }
 
 std::optional<std::string> DocumentSource::FindIndexPage() {
-    return FindEntry(kIndexPage, LetterCase::Ignore);
+    ReadFailure.clear();
+    auto entry = FindEntry(kIndexPage, LetterCase::Ignore);
+    // Its extraction then tells why the book cannot be read, in place of a list of its pages.
+    return entry || ReadFailure.empty() ? entry : std::string(kIndexPage);
 }
 
 std::string DocumentSource::NameIn(const std::string& holderFile, const std::string& name) {
@@ -94,16 +111,24 @@ std::optional<std::string> DocumentSource::FindEntry(std::string_view name, Lett
             IsOpen() && (letterCase == LetterCase::Ignore || Engine->HasEntry(spelling));
         return mayMatch ? Engine->FindName(spelling) : std::nullopt;
     };
-    auto entry = find(name);
-    if (const auto other = OtherPageSpelling(name); other && !entry) {
-        entry = find(*other);
+    try {
+        auto entry = find(name);
+        if (const auto other = OtherPageSpelling(name); other && !entry) {
+            entry = find(*other);
+        }
+        return entry;
+    } catch (const EInOutError& error) {
+        ReadFailure = error.what();
+        return std::nullopt;
     }
-    return entry;
 }
 
 std::optional<std::string> DocumentSource::CopyOut(const std::string& entry) {
     std::string file = HTMLFile.NextName({Content::Entry, entry});
-    if (Engine->ExtractEntry(entry, file) != EngineStatus::Ok) {
+    if (const EngineStatus status = Engine->ExtractEntry(entry, file); status != EngineStatus::Ok) {
+        if (status == EngineStatus::Failed) {
+            ReadFailure = Engine->LastError();
+        }
         HTMLFile.Delete(file);
         return std::nullopt;
     }
@@ -111,6 +136,7 @@ std::optional<std::string> DocumentSource::CopyOut(const std::string& entry) {
 }
 
 std::optional<std::string> DocumentSource::Extract(const std::string& name) {
+    ReadFailure.clear();
     const auto entry = FindEntry(name);
     if (!entry) {
         return std::nullopt;
@@ -125,6 +151,7 @@ std::optional<std::string> DocumentSource::Extract(const std::string& name) {
 }
 
 std::optional<std::string> DocumentSource::ExtractAndKeep(const std::string& name) {
+    ReadFailure.clear();
     const auto entry = FindEntry(name);
     if (!entry) {
         return std::nullopt;
@@ -166,8 +193,13 @@ std::optional<std::string> DocumentSource::FileBesideBook(const std::string& nam
 }
 
 std::string DocumentSource::OrErrorPage(std::optional<std::string> file, const std::string& name) {
-    return file ? std::move(*file)
-                : MakeErrorPage(kDocumentFailure, FindEntry(name).value_or(name));
+    if (file) {
+        return std::move(*file);
+    }
+    if (!ReadFailure.empty()) {
+        return MakeErrorPage(ReadFailure + ". " + std::string(kReadFailure), name);
+    }
+    return MakeErrorPage(kDocumentFailure, FindEntry(name).value_or(name));
 }
 
 std::string DocumentSource::MakeErrorPage(std::string_view failure, const std::string& name) {

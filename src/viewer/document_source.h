@@ -20,13 +20,25 @@ namespace tovrik::viewer {
 
 constexpr std::string_view kIndexPage = "index.htm";
 constexpr std::string_view kDocumentFailure = "Could not open document";
+// After the system's message, for a book that cannot be read where the document lies.
+constexpr std::string_view kReadFailure = "Could not read document";
+
+enum class BookChange {
+    None,
+    // Another file has taken the book's name, as the builder puts a new book in place of the old.
+    Replaced,
+    // The same file holds other bytes, which may not yet be all of them.
+    Overwritten,
+};
 
 // Where pages and pictures come from: the open book, by way of temporary files, and without a book
-// the disk. What writes a file throws EInOutError when there is no place for it.
+// the disk. What writes a file throws EInOutError when there is no place for it. A book that can no
+// longer be read lacks every entry for the look-ups, and its error pages give the system's reason.
 class DocumentSource {
 public:
-    // Both must outlive this object.
-    DocumentSource(const ViewerSettings& settings, ProgressPanel& status);
+    // All must outlive this object.
+    DocumentSource(const ViewerSettings& settings, ProgressPanel& status,
+                   FileSystem& files = HostFileSystem());
 
     // False for a file that cannot be read; any other counts as a book. None may be open yet.
     bool Open(const std::string& path);
@@ -42,6 +54,9 @@ public:
     bool IsCut() const { return Engine && Engine->IsCut(); }
     // Absolute; empty while no book is open.
     const std::string& BookFile() const { return FBookFile; }
+    // How the file of the book differs now from the one that was opened. A file that has gone is no
+    // change: the open one can still be read.
+    BookChange Change() const;
     // The address of a document in the open book. Without a book, the name itself.
     std::string AddressOf(const std::string& name) const;
 
@@ -102,10 +117,15 @@ private:
 
     const ViewerSettings& Settings;
     ProgressPanel& Status;
+    FileSystem& BookFiles;
     std::string FBookFile;
+    // The book's file as it was when it was opened.
+    FileStatus Opened;
     std::optional<tTVRKengine> Engine;
     html::MemoryCharge DirectoryCharge;
     bool Damaged = false;
+    // Why the book could not be read during the last extraction; empty if it could.
+    std::string ReadFailure;
     tHTMLfile HTMLFile;
     LoadBudget Budget;
     std::shared_ptr<MemoryBudget> FMemory = std::make_shared<MemoryBudget>();

@@ -37,6 +37,9 @@ void Navigator::Navigate(const std::string& url, const std::string& target) {
     if (!View.IsWindowTarget(target)) {
         Window.SetAddressText(url);
     }
+    if (!RenewBook(target)) {
+        return;
+    }
     const Address address = ParseAddress(url, KnownNames());
     const std::string name = ParseLink(url, KnownNames()).FilePart;
     const bool isEntry = Source.FindEntry(name).has_value();
@@ -58,6 +61,9 @@ void Navigator::Show(const Link& link, const std::string& target) {
     const auto updateButtons = qScopeGuard([this] { Window.UpdateNavButtons(); });
     if (!View.IsWindowTarget(target)) {
         Window.SetAddressText(link.FilePart + link.Dest);
+    }
+    if (!RenewBook(target)) {
+        return;
     }
     if (Source.IsOpen()) {
         ShowEntry(link.FilePart, link.Dest, target);
@@ -198,6 +204,12 @@ void Navigator::TakeOver(const std::string& copy, const std::string& address) {
 }
 
 void Navigator::Reload() {
+    // The pages on screen are copies of the old book's.
+    if (const std::string address = TopAddress();
+        !address.empty() && Source.Change() != BookChange::None) {
+        Navigate(address);
+        return;
+    }
     View.Reload();
     View.setFocus();
 }
@@ -216,6 +228,24 @@ bool Navigator::OpenBook(const std::string& fileName) {
         OnCutBook(Source.BookFile());
     }
     Window.ShowComment(Source.Signature());
+    return true;
+}
+
+bool Navigator::RenewBook(const std::string& target) {
+    const BookChange change = Source.Change();
+    if (change == BookChange::None) {
+        return true;
+    }
+    const std::string path = Source.BookFile();
+    const std::string openedAs = OpenedAs;
+    if (!AttachBook(path)) {
+        ShowAndRecord(Source.MakeErrorPage(kDocumentFailure, path), {path, target});
+        return false;
+    }
+    OpenedAs = openedAs;
+    if (change == BookChange::Overwritten && OnChangedBook) {
+        OnChangedBook(path);
+    }
     return true;
 }
 

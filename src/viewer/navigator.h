@@ -16,6 +16,9 @@ namespace tovrik::viewer {
 // Opens addresses: finds the book and the document, shows it, and keeps the history. What a book
 // lacks ends in an error page. A file or folder that the disk lacks throws EInOutError.
 //
+// Each load reads the book as its file is now: one that has been replaced or written over since it
+// was opened is opened anew.
+//
 // The current directory follows the book or the page, so relative addresses count from there.
 class Navigator {
 public:
@@ -31,6 +34,8 @@ public:
     std::function<void(const std::string& book)> OnDamagedBook;
     // Told once likewise of a book that has more entries than the viewer can hold.
     std::function<void(const std::string& book)> OnCutBook;
+    // Told when the open book's file has been written over, as the book is opened anew.
+    std::function<void(const std::string& book)> OnChangedBook;
 
     // A target that names no frame sends the page to another viewer.
     void Navigate(const std::string& url, const std::string& target = "");
@@ -75,6 +80,9 @@ public:
     NameTest KnownNames() const;
 
 private:
+    // Before each load: a book whose file has changed is opened anew, and the page asked for is
+    // then read from it. False, with the error page shown, if it can no longer be opened.
+    bool RenewBook(const std::string& target);
     bool AttachBook(const std::string& fileName);
     void ShowBook(const Address& address, const std::string& target);
     void ShowDocument(const std::string& document, const std::string& target);

@@ -54,6 +54,11 @@ Reader::Reader(html::TFramedView& view, ReaderWindow& window, ProgressPanel& sta
                        " has more entries than the viewer can hold in memory.\n\nOnly the pages "
                        "among its first entries, as many as fit, can be shown.");
     };
+    FPages.OnChangedBook = [&user](const std::string& book) {
+        user.ShowError(book +
+                       " has been written over while it was open.\n\nIts pages are now read as "
+                       "it is; those that cannot be read show an error.");
+    };
     ConnectView(user);
 }
 

@@ -48,6 +48,23 @@ TEST_F(BookListTest, TheBookIsNeverListedInItself) {
     EXPECT_THAT(list.Names(), ElementsAre("a.htm"));
 }
 
+TEST_F(BookListTest, NorAreItsBackupAndTheDraftsOfBothInAnyCase) {
+    MakeBook({"a.htm"});
+    Folder.Write("a.htm", "");
+    Folder.Write("Guide.~qz", "backup");
+    Folder.Write("guide.~QZ.$$$", "older backup");
+    Folder.Write("GUIDE.ebk", "the book in another case");
+    Folder.Write("Other.~qz", "another book's backup");
+    std::filesystem::create_hard_link(Folder.Path("Guide.~qz"), Folder.Path("linked backup"));
+    const auto state = OpenBook(Program, Book);
+    BookList list(*state, Files);
+    list.Exclude({"a.htm"});
+    const Texts everything = FolderContent();
+    EXPECT_THAT(everything, testing::Contains("Guide.$$$"));
+    EXPECT_EQ(list.Include(Folder.Path(), everything).Added, 2);
+    EXPECT_THAT(list.Names(), ElementsAre("a.htm", "Other.~qz"));
+}
+
 TEST_F(BookListTest, AnEmptiedListIsAChangeOnlyToAnExistingBook) {
     {
         const auto state = NewBook(Program, Book);

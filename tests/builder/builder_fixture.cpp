@@ -5,13 +5,22 @@
 
 namespace tovrik::builder {
 
+std::string Noise(std::size_t size) {
+    std::string noise;
+    for (unsigned seed = 1; noise.size() < size; seed = seed * 1103515245 + 12345) {
+        noise += static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    return noise;
+}
+
 void BuilderFixture::WriteSource(const std::string& name, const std::string& content,
                                  std::time_t modified) const {
     HostFileSystem().Open(Folder.Write(name, content))->SetTime(modified);
 }
 
-void BuilderFixture::MakeBook(const Texts& names, const std::string& owner) const {
-    WriteSource("source", "old");
+void BuilderFixture::MakeBook(const Texts& names, const std::string& owner,
+                              const std::string& content) const {
+    WriteSource("source", content);
     tTVRKengine engine("", Book, DirectoryOrder::AsInFile);
     engine.Signature() = {owner, "0.9", {"First line", "Second line"}};
     EXPECT_EQ(engine.WriteSignature(), EngineStatus::Ok);

@@ -1,5 +1,7 @@
 #include "builder/publish_form.h"
 
+#include <cerrno>
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -12,6 +14,7 @@
 #include "builder/comment_form.h"
 #include "builder/extract_path_form.h"
 #include "builder/list_form.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
 #include "support/modal_dialogs.h"
@@ -211,6 +214,27 @@ TEST_F(PublishFormTest, AFailedUpdateKeepsItsWindowForAnotherTry) {
     Folder.Write("b", "back");
     Click("&Publish");
     EXPECT_THAT(Entries(), ElementsAre("a=old", "b=back"));
+}
+
+TEST_F(PublishFormTest, AnUpdateOfABookThatCannotBeReadLeavesItsBrowseWindow) {
+    MakeBook({"a", "b", "c"}, "Ann", Noise());
+    Form->Books().OpenFile(Book);
+    const std::string status = StatusText();
+    Files.OnOperation = [this](std::string_view name, const std::string& path) {
+        if (name == "Read" && path == Book) {
+            throw EInOutError("read", path, EIO);
+        }
+    };
+    Click("&Update");
+    EXPECT_THAT(User.Errors, ElementsAre(HasSubstr("Input/output error")));
+    User.Errors.clear();
+    ASSERT_EQ(Windows().size(), 1);
+    EXPECT_THAT(Column(*Find<QTableView>(*Form)), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(StatusText(), status);
+
+    Files.OnOperation = nullptr;
+    Click("&Update");
+    EXPECT_THAT(Column(*Find<NameListBox>(*Form)), ElementsAre("a", "b", "c"));
 }
 
 TEST_F(PublishFormTest, AltFIsFreshensKeyWhileThatIsEnabledAndF10OpensTheFileMenu) {

@@ -1,6 +1,7 @@
 #include "builder/publisher.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "builder/builder_fixture.h"
@@ -60,7 +61,9 @@ TEST_F(PublisherTest, AnUpdateCopiesWhatIsKeptAndThenAddsWhatIsNewOrChanged) {
 
 TEST_F(PublisherTest, FreshenFindsEachEntrysOwnFile) {
     const std::string absolute = FixSlashes(Folder.Path("Far/x"));
-    MakeBook({"a.htm", "a.html", "after 2044", "DOS\\NAME.HTM", "Guide.EBK", "z", absolute});
+    MakeBook({"a.htm", "a.html", "after 2044", "DOS\\NAME.HTM", "Guide.EBK", "GUIDE.~QZ", "z",
+              absolute});
+    WriteSource("Guide.~qz", "an earlier book", kIn2020);
     WriteSource("a.html", "new", kIn2020);
     WriteSource("after 2044", "new", kIn2050);
     WriteSource("Dos/Name.html", "new", kIn2020);
@@ -70,8 +73,8 @@ TEST_F(PublisherTest, FreshenFindsEachEntrysOwnFile) {
 
     Texts entries = Entries();
     EXPECT_EQ(std::erase(entries, absolute + "=new"), 1);
-    EXPECT_THAT(entries, ElementsAre("a.htm=old", "Guide.EBK=old", "z=old", "a.html=new",
-                                     "after 2044=new", "DOS\\NAME.HTM=new"));
+    EXPECT_THAT(entries, ElementsAre("a.htm=old", "Guide.EBK=old", "GUIDE.~QZ=old", "z=old",
+                                     "a.html=new", "after 2044=new", "DOS\\NAME.HTM=new"));
     EXPECT_THAT(Statuses, testing::Contains("Freshening a.html"));
 }
 
@@ -243,12 +246,12 @@ TEST_F(FailingUpdateTest, WhicheverOperationFailsThereIsAWholeBookAndAReport) {
         }
         Files.StopFailing();
         EXPECT_GT(operation, 20);
-        // The link and the last rename each have a second way, which made up for them.
-        EXPECT_EQ(unreported, 2);
+        // The two links and the last rename each have a second way, which made up for them.
+        EXPECT_EQ(unreported, 3);
     }
 }
 
-TEST_F(FailingUpdateTest, WhereverTheProgramDiesTheNameHoldsAWholeBook) {
+TEST_F(FailingUpdateTest, WhereverTheProgramDiesTheBookAndItsBackupAreWhole) {
     for (const auto& [command, refused] :
          {std::pair{Command::Update, std::set<std::string_view>{}},
           std::pair{Command::Update, std::set<std::string_view>{"Link", "Rename"}},
@@ -266,6 +269,7 @@ TEST_F(FailingUpdateTest, WhereverTheProgramDiesTheNameHoldsAWholeBook) {
             if (!died || Folder.Read("Guide.EBK") != OldBook) {
                 ExpectReplaced();
             }
+            EXPECT_THAT(Folder.Read("Guide.~qz"), testing::AnyOf("older book", OldBook));
         }
     }
 }
@@ -290,7 +294,8 @@ TEST_F(FailingUpdateTest, TheOutputAndTheBackupAreOnTheDiskBeforeTheBookIsReplac
     };
     EXPECT_TRUE(Publish());
     Files.OnOperation = nullptr;
-    EXPECT_THAT(steps, ElementsAre("Sync", "Rename", "Link", "SyncFolder", "Rename", "SyncFolder"));
+    EXPECT_THAT(steps, ElementsAre("Sync", "Link", "Link", "SyncFolder", "Rename", "SyncFolder",
+                                   "Rename", "SyncFolder"));
 }
 
 TEST_F(FailingUpdateTest, WhenRenamingAndCopyingBothFailTheBackupIsPutBack) {
@@ -308,12 +313,74 @@ TEST_F(FailingUpdateTest, WhenRenamingAndCopyingBothFailTheBackupIsPutBack) {
     ExpectUntouched();
 }
 
+TEST_F(FailingUpdateTest, TheStatusLineSaysWhatIsCopiedOnlyWhileItIs) {
+    struct : ProgressPanel {
+        void SetCaption(const std::string& caption) override { Captions.push_back(caption); }
+        void ShowProgress(const std::string& /*ruler*/, const std::string& /*message*/) override {}
+        void HideProgress() override {}
+        Texts Captions;
+    } status;
+    Program.Progress = &status;
+    Start();
+    status.Captions.clear();
+    Refuse({"Rename", "Link"});
+    EXPECT_TRUE(Publish());
+    ExpectReplaced();
+    EXPECT_THAT(status.Captions,
+                testing::Contains("Moving " + Folder.Path("Guide.$$$") + " to " + Book));
+    ASSERT_THAT(status.Captions, Not(IsEmpty()));
+    EXPECT_EQ(status.Captions.back(), "");
+    User.Errors.clear();
+}
+
 TEST_F(FailingUpdateTest, AnOutputThatWasCopiedButCannotBeDeletedStillCounts) {
     Start();
     Refuse({"Rename", "Remove"});
     EXPECT_TRUE(Publish());
     EXPECT_THAT(User.Errors, Not(IsEmpty()));
     ExpectReplaced();
+}
+
+TEST_F(PublisherTest, AReadThatFailsEndsFreshenAndKeepsTheBookAndItsBackup) {
+    const Texts names{"1", "2", "3", "4", "5", "6"};
+    MakeBook(names, "Ann", Noise());
+    const std::string oldBook = Folder.Read("Guide.EBK");
+    int failedReads = 0;
+    for (int operation = 0;; ++operation) {
+        SCOPED_TRACE(operation);
+        for (const char* name : {"Guide.EBK", "Guide.~qz", "Guide.~qz.$$$"}) {
+            std::filesystem::remove(Folder.Path(name));
+        }
+        Folder.Write("Guide.EBK", oldBook);
+        Folder.Write("Guide.~qz", "older book");
+        const auto state = OpenBook(Program, Book);
+        User.Errors.clear();
+        bool failsReading = false;
+        int seen = 0;
+        Files.OnOperation = [&](std::string_view name, const std::string& path) {
+            if (seen++ == operation) {
+                failsReading = name == "Read" && path == Book;
+            }
+        };
+        Files.FailOperation(operation);
+        bool freshened = false;
+        RunGuarded(User, [&] { freshened = PublisherFor(*state).Freshen(); });
+        Files.OnOperation = nullptr;
+        if (!Files.HasFailed()) {
+            break;
+        }
+        failedReads += failsReading ? 1 : 0;
+        if (freshened) {
+            EXPECT_EQ(Entries().size(), names.size());
+            EXPECT_EQ(Folder.Read("Guide.~qz"), oldBook);
+        } else {
+            EXPECT_THAT(User.Errors, ElementsAre(HasSubstr("Input/output error")));
+            EXPECT_EQ(Folder.Read("Guide.EBK"), oldBook);
+            EXPECT_EQ(Folder.Read("Guide.~qz"), "older book");
+        }
+    }
+    Files.StopFailing();
+    EXPECT_GE(failedReads, static_cast<int>(names.size()));
 }
 
 }  // namespace

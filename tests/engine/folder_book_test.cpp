@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/book_fixture.h"
+#include "platform/programs.h"
 
 namespace tovrik {
 namespace {
@@ -28,6 +29,27 @@ TEST_F(FolderBook, HoldsTheRegularFilesAndSurvivesAFailedRemake) {
     EXPECT_THAT(EntryNames(engine), testing::ElementsAre("index.html", "Pics\\Logo.gif"));
     EXPECT_EQ(Extracted(engine, "Pics/Logo.gif"), "picture");
     EXPECT_THAT(engine.Signature().Lines, testing::ElementsAre("Welcome"));
+}
+
+TEST_F(FolderBook, LeavesOutTheBookItsBackupAndTheirDraftsInAnyCase) {
+    for (const char* name :
+         {"index.html", "Site.EBK", "site.~QZ", "SITE.$$$", "Site.~qz.$$$", "Other.~qz"}) {
+        Folder.Write(std::string("Site/") + name, name);
+    }
+    const std::string book = Folder.Path("Site/site.ebk");
+    PublishFolder(Folder.Path("Site"), book, {}, "Ann");
+    tTVRKengine engine(book, "", DirectoryOrder::AsInFile);
+    EXPECT_THAT(EntryNames(engine), testing::ElementsAre("index.html", "Other.~qz"));
+    EXPECT_EQ(engine.Signature().OwnerName, "Ann");
+}
+
+TEST_F(FolderBook, SignsAsTheBuilderStartedInTheSameFolderWould) {
+    const std::string folder = Folder.Path("Start/");
+    Folder.Write("Start/tovrikr.ini", "[OEM]\nOwnerName=Kestrel Books\n");
+    EXPECT_EQ(BuilderOwnerName(folder), "Kestrel Books");
+    Folder.Write("Start/tovrikr.ini", "[oem]\nownername=default value\n");
+    EXPECT_EQ(BuilderOwnerName(folder), LoginName());
+    EXPECT_EQ(BuilderOwnerName(Folder.Path("Nowhere/")), LoginName());
 }
 
 // On this host a colon is a character like any other, and a backslash would separate folders.

@@ -76,6 +76,20 @@ TEST_F(BookReading, ASortedDirectoryMergesSpellingsUnderTheFirstNameAndTheLastRe
     EXPECT_EQ(Extracted(engine, "a.Htm"), "<-3>");
 }
 
+TEST_F(BookReading, LettersOfTheCodePageMatchInEitherCase) {
+    for (const DirectoryOrder order : {DirectoryOrder::Sorted, DirectoryOrder::AsInFile}) {
+        tTVRKengine engine =
+            Open(Renamed(kKnownStored, "Été.htm") + Renamed(kKnownStored, "b") +
+                     Renamed(kKnownStored, "œuvre.htm") + Renamed(kKnownCompressed, "ÉTÉ.HTM"),
+                 order);
+        EXPECT_EQ(engine.FindName("été.HTM"),
+                  order == DirectoryOrder::Sorted ? "ÉTÉ.HTM" : "Été.htm");
+        EXPECT_EQ(engine.FindName("ŒUVRE.htm"), "œuvre.htm");
+        EXPECT_EQ(engine.FindName("ÖUVRE.htm"), std::nullopt);
+        EXPECT_EQ(EntryNames(engine).size(), order == DirectoryOrder::Sorted ? 3U : 4U);
+    }
+}
+
 TEST_F(BookReading, AnUnsortedDirectoryKeepsAllAndFindsTheFirst) {
     tTVRKengine engine = Open(Renamed(kKnownStored, "b") + Renamed(kKnownStored, "a") +
                                   Renamed(kKnownCompressed, "A") + Renamed(kKnownCompressed, "a"),

@@ -15,6 +15,42 @@ TEST(HostText, SortsIgnoringCaseWithPunctuationFirstAndAccentsLast) {
     EXPECT_THAT(names, testing::ElementsAre("a", "A\\z", "a_", "aZ", "b", "é"));
 }
 
+// Each letter of Windows-1252 matches its other case and nothing else, as UTF-8 writes both.
+TEST(HostText, MatchingIgnoresTheCaseOfEveryLetterOfTheCodePage) {
+    const auto otherCase = [](int byte) {
+        const bool isCapital = (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE);
+        const bool isSmall = (byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE);
+        if (byte == 0xD7 || byte == 0xF7) {
+            return byte;  // × and ÷
+        }
+        if (isCapital || isSmall) {
+            return isCapital ? byte + 0x20 : byte - 0x20;
+        }
+        for (const auto& [capital, small] :
+             {std::pair{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}) {
+            if (byte == capital || byte == small) {
+                return byte == capital ? small : capital;
+            }
+        }
+        return byte;
+    };
+    const auto utf8 = [](int byte) {
+        return PageTextToUtf8(std::string(1, static_cast<char>(byte)));
+    };
+    for (int a = 1; a < 256; ++a) {
+        for (int b = 1; b < 256; ++b) {
+            const std::string x = "n" + utf8(a) + ".htm";
+            const std::string y = "N" + utf8(b) + ".HTM";
+            const bool same = a == b || otherCase(a) == b;
+            ASSERT_EQ(SameText(x, y), same) << x << " " << y;
+            ASSERT_EQ(!TextLess()(x, y) && !TextLess()(y, x), same) << x << " " << y;
+            ASSERT_EQ(SameAsciiText(x, y), a == b || (a < 0x80 && otherCase(a) == b));
+        }
+    }
+    EXPECT_TRUE(SameText("CAFÉ.HTML", "café.html"));
+    EXPECT_TRUE(TextLess()("ÉTÉ", "ÊTRE"));
+}
+
 TEST(HostText, ParsesOnlyWholeIntegers) {
     EXPECT_EQ(ParseInteger("  +12"), 12);
     EXPECT_EQ(ParseInteger("-2147483648"), INT32_MIN);
