@@ -1,9 +1,9 @@
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
-
-#include <utility>
-#include <vector>
 
 #include "platform/paths.h"
 #include "viewer/reader_fixture.h"
