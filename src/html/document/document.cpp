@@ -115,7 +115,7 @@ std::vector<std::size_t> TSectionList::ControlsNear(const Rect& window) {
     std::vector<std::size_t> near(first, last);
     near.insert(near.end(), placed.InSight.begin(), placed.InSight.end());
     std::ranges::sort(near);
-    near.erase(std::ranges::unique(near).begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
     return near;
 }
 
