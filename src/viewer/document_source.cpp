@@ -224,7 +224,7 @@ html::LoadedPicture DocumentSource::DecodePicture(const std::string& file,
         return {};
     }
     html::LoadedPicture picture = html::LoadImageAndMask(file, FMemory);
-    if (!picture.Bitmap && !picture.LeftOut) {
+    if (!picture.Bitmap && picture.LeftOut == html::Refusal::None) {
         Budget.NoteFailure(name);
     }
     return picture;

@@ -83,8 +83,8 @@ void Reader::ConnectView(Prompts& user) {
     };
     // A page of pictures that never fit would say so again each time it is come back to.
     View.OnError = [this, box = OneBoxForEachFault(user)](const std::string& message) {
-        if (message != html::kPicturesLeftOut ||
-            PicturesToldOf.insert(FPages.CurrentDocument()).second) {
+        if (!html::IsPicturesLeftOut(message) ||
+            PicturesToldOf.insert(FPages.CurrentDocument() + '\n' + message).second) {
             box(message);
         }
     };

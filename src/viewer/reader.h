@@ -50,7 +50,7 @@ private:
     Navigator FPages;
     LinkHandler Links;
     PageLists FLists;
-    // The pages whose reader has been told that pictures were left out.
+    // The pages, each with the message, whose reader has been told why pictures were left out.
     std::set<std::string> PicturesToldOf;
 };
 

@@ -10,6 +10,8 @@ namespace tovrik::viewer {
 namespace {
 
 using ViewerGreedyPages = ReaderFixture;
+using html::PicturesLeftOut;
+using namespace std::string_literals;
 
 std::string Repeated(std::string_view text, int count) {
     std::string repeated;
@@ -129,12 +131,33 @@ TEST_F(ViewerGreedyPages, APictureIsJudgedByTheDepthItIsDecodedTo) {
     // At 8 bytes a pixel the decoder would refuse it: it is left out, and the reader told why.
     Go(Folder.Write("deep.htm", "<title>Deep</title><img src=deep.png>"));
     QApplication::processEvents();
-    EXPECT_THAT(User.Errors, testing::ElementsAre(std::string(html::kPicturesLeftOut)));
+    EXPECT_THAT(User.Errors,
+                testing::ElementsAre(std::string(html::PicturesLeftOut(html::Refusal::Size))));
     User.Errors.clear();
     // At 4 it fits, and only its damage keeps it from showing.
     Go(Folder.Write("shallow.htm", "<title>Shallow</title><img src=shallow.png>"));
     QApplication::processEvents();
     EXPECT_THAT(User.Errors, testing::IsEmpty());
+}
+
+TEST_F(ViewerGreedyPages, EachReasonForLeavingPicturesOutIsToldOnceForAPage) {
+    // One channel, 4096 pixels square, and scans without data that each pass over all its blocks.
+    std::string scans = "\xFF\xD8\xFF\xC2\0\x0B\x08\x10\0\x10\0\x01\x01\x11\0"s;
+    for (int scan = 0; scan < 300; ++scan) {
+        scans += "\xFF\xDA\0\x08\x01\x01\0\x01\x3F\0"s;
+    }
+    Folder.Write("scans.jpg", scans + "\xFF\xD9");
+    Folder.Write("deep.png", VastHeaderOf(QImage::Format_RGBA64));
+    const std::string page = Folder.Write(
+        "a.htm", "<title>Both</title>" + Repeated("<img src=scans.jpg><img src=deep.png>", 3));
+    for (int visit = 0; visit < 2; ++visit) {
+        Go(page);
+        QApplication::processEvents();
+    }
+    EXPECT_THAT(User.Errors,
+                testing::UnorderedElementsAre(std::string(PicturesLeftOut(html::Refusal::Work)),
+                                              std::string(PicturesLeftOut(html::Refusal::Size))));
+    User.Errors.clear();
 }
 
 TEST_F(ViewerGreedyPages, PicturesOfPagesLeftBehindAreGivenBackAndComeBackWithThem) {

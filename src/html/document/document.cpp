@@ -13,12 +13,37 @@ namespace {
 
 constexpr std::size_t kMaxCaselessSearch = 255;
 
+constexpr std::string_view kPicturesTooLarge =
+    "Some pictures were left out: they are larger than the viewer can decode.";
+constexpr std::string_view kPicturesTooSlow =
+    "Some pictures were left out: they would take too long to decode.";
+constexpr std::string_view kPicturesNotExtracted =
+    "Some pictures were left out: the page takes more out of the book than the viewer allows at "
+    "once.";
+
 }  // namespace
 
+std::string_view PicturesLeftOut(Refusal why) {
+    switch (why) {
+        case Refusal::Size:
+            return kPicturesTooLarge;
+        case Refusal::Work:
+            return kPicturesTooSlow;
+        case Refusal::Extraction:
+            return kPicturesNotExtracted;
+        default:
+            return kPicturesLeftOut;
+    }
+}
+
+bool IsPicturesLeftOut(std::string_view message) {
+    return message.starts_with(kPicturesLeftOut.substr(0, kPicturesLeftOut.find(':')));
+}
+
 TSectionList::TSectionList(DocumentHost host)
-    : Host(std::move(host)), BitmapList(Host.GetBitmap, [this] {
+    : Host(std::move(host)), BitmapList(Host.GetBitmap, [this](Refusal why) {
           if (Host.ReportError) {
-              Host.ReportError(std::string(kPicturesLeftOut));
+              Host.ReportError(std::string(PicturesLeftOut(why)));
           }
       }) {
     Clear();

@@ -21,6 +21,11 @@ struct PageContent;
 constexpr std::string_view kPicturesLeftOut =
     "Some pictures were left out: they would take more memory than the viewer allows.";
 
+// What the page says of the pictures that it leaves out for each reason.
+std::string_view PicturesLeftOut(Refusal why);
+// Whether a message is one of those.
+bool IsPicturesLeftOut(std::string_view message);
+
 // A reading position that survives a new layout: a block of the body and the way into it.
 struct ReadingPosition {
     int Block = 0;

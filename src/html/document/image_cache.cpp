@@ -14,7 +14,7 @@ std::int64_t PixelsOf(const Picture& picture) {
 
 }  // namespace
 
-TStringBitmapList::TStringBitmapList(Loader loader, std::function<void()> onLeftOut)
+TStringBitmapList::TStringBitmapList(Loader loader, LeftOutEvent onLeftOut)
     : Load(std::move(loader)), OnLeftOut(std::move(onLeftOut)) {}
 
 PicturePtr TStringBitmapList::FetchImage(const std::string& name, Transparency transparency) {
@@ -73,14 +73,16 @@ TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string&
         return nullptr;
     }
     if (PixelsHeld >= kMaxPixels) {
-        LeftOut();
+        LeftOut(Refusal::Memory);
         return nullptr;
     }
     LoadedPicture loaded = Load(name);
     if (!loaded.Bitmap) {
-        if (loaded.LeftOut) {
-            LeftOut();
-        } else {
+        if (loaded.LeftOut != Refusal::None) {
+            LeftOut(loaded.LeftOut);
+        }
+        // Memory may come free, and the next load may take more out of the book; the file stays.
+        if (loaded.LeftOut != Refusal::Memory && loaded.LeftOut != Refusal::Extraction) {
             Missing.emplace(key);
         }
         return nullptr;
@@ -89,9 +91,9 @@ TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string&
     return &Items.emplace(key, TBitmapItem{std::move(loaded)}).first->second;
 }
 
-void TStringBitmapList::LeftOut() const {
+void TStringBitmapList::LeftOut(Refusal why) const {
     if (OnLeftOut) {
-        OnLeftOut();
+        OnLeftOut(why);
     }
 }
 

@@ -81,7 +81,10 @@ TEST(ImageCache, KeepsAPictureForItsNumberOfDocuments) {
 TEST(ImageCache, OnePageCannotFillTheMemoryWithPicturesAndSaysSo) {
     FixedHost host;
     int leftOut = 0;
-    TStringBitmapList cache(host.Host().GetBitmap, [&leftOut] { ++leftOut; });
+    TStringBitmapList cache(host.Host().GetBitmap, [&leftOut](Refusal why) {
+        EXPECT_EQ(why, Refusal::Memory);
+        ++leftOut;
+    });
     EXPECT_TRUE(cache.FetchImage("p9000x9000a", Transparency::Own));
     EXPECT_TRUE(cache.FetchImage("p9000x9000b", Transparency::Own));
     EXPECT_EQ(leftOut, 0);
