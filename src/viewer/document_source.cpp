@@ -108,12 +108,16 @@ std::optional<std::string> DocumentSource::CopyOut(const std::string& entry) {
     return file;
 }
 
+std::int64_t DocumentSource::CostOfExtracting(const std::string& entry) {
+    return kCostOfAFile + static_cast<std::int64_t>(Engine->EntrySize(entry));
+}
+
 std::optional<std::string> DocumentSource::Extract(const std::string& name) {
     const auto entry = FindEntry(name);
     if (!entry) {
         return std::nullopt;
     }
-    const std::int64_t cost = kCostOfAFile + Engine->EntrySize(*entry);
+    const std::int64_t cost = CostOfExtracting(*entry);
     if (!Budget.Allows(cost)) {
         return std::nullopt;
     }
@@ -122,9 +126,14 @@ std::optional<std::string> DocumentSource::Extract(const std::string& name) {
     return CopyOut(*entry);
 }
 
+bool DocumentSource::IsTooLargeToKeep(const std::string& name) {
+    const auto entry = FindEntry(name);
+    return entry && CostOfExtracting(*entry) > LoadBudget::kBytes;
+}
+
 std::optional<std::string> DocumentSource::ExtractAndKeep(const std::string& name) {
     const auto entry = FindEntry(name);
-    if (!entry) {
+    if (!entry || CostOfExtracting(*entry) > LoadBudget::kBytes) {
         return std::nullopt;
     }
     ShowExtracting(Status, name);
@@ -204,6 +213,9 @@ html::LoadedPicture DocumentSource::ExtractPicture(const std::string& name) {
     const auto entry = FindEntry(name);
     if (!entry || Budget.HasFailed(*entry)) {
         return {};
+    }
+    if (!Budget.Allows(CostOfExtracting(*entry))) {
+        return {.LeftOut = html::Refusal::Extraction};
     }
     html::LoadedPicture picture;
     try {

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <fstream>
 
 #include <QApplication>
 #include <QBuffer>
 
+#include "engine/name_packer.h"
+#include "engine/record_header.h"
 #include "html/view/qt_picture.h"
 #include "viewer/reader_fixture.h"
 
@@ -158,6 +161,41 @@ TEST_F(ViewerGreedyPages, EachReasonForLeavingPicturesOutIsToldOnceForAPage) {
                 testing::UnorderedElementsAre(std::string(PicturesLeftOut(html::Refusal::Work)),
                                               std::string(PicturesLeftOut(html::Refusal::Size))));
     User.Errors.clear();
+}
+
+// Adds to the book an entry that says it holds `size` bytes and holds none.
+void AddDeclaredEntry(const std::string& book, const std::string& name, std::uint32_t size) {
+    tRecordHeader header = NewHeader(RecordKind::Entry);
+    header.Name = PackName(name).value();
+    header.OrigSize = size;
+    std::ofstream(book, std::ios::binary | std::ios::app) << EncodeHeader(header);
+}
+
+TEST_F(ViewerGreedyPages, WhatALoadMayNotTakeOutOfABookIsNotTakenOutAndTheReaderIsTold) {
+    const std::string book =
+        MakeBook("Guide.ebk", {{"index.htm", "<title>Index</title><img src=big.png>"}});
+    AddDeclaredEntry(book, "big.png", 600 << 20);
+    AddDeclaredEntry(book, "tune.wav", 3'900'000'000U);
+    AddDeclaredEntry(book, "setup.exe", 3'900'000'000U);
+    Go(book);
+    QApplication::processEvents();
+    EXPECT_THAT(User.Errors,
+                testing::ElementsAre(std::string(PicturesLeftOut(html::Refusal::Extraction))));
+    User.Errors.clear();
+
+    const Texts visits = Visits();
+    const Texts files = TemporaryFiles();
+    for (const char* link : {"tune.wav", "setup.exe"}) {
+        Click(link);
+        QApplication::processEvents();
+        EXPECT_THAT(User.Errors, testing::ElementsAre(testing::AllOf(
+                                     testing::HasSubstr(link), testing::HasSubstr("512 MB"))));
+        User.Errors.clear();
+    }
+    // Nothing was asked, shown or written.
+    EXPECT_EQ(FrameTitles(), Texts{"Index"});
+    EXPECT_EQ(Visits(), visits);
+    EXPECT_EQ(TemporaryFiles(), files);
 }
 
 TEST_F(ViewerGreedyPages, PicturesOfPagesLeftBehindAreGivenBackAndComeBackWithThem) {
