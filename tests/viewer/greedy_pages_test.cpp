@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include <QApplication>
@@ -196,6 +197,23 @@ TEST_F(ViewerGreedyPages, WhatALoadMayNotTakeOutOfABookIsNotTakenOutAndTheReader
     EXPECT_EQ(FrameTitles(), Texts{"Index"});
     EXPECT_EQ(Visits(), visits);
     EXPECT_EQ(TemporaryFiles(), files);
+}
+
+TEST_F(ViewerGreedyPages, APageOfMissingPicturesReadsTheirFolderOnceALoad) {
+    for (int file = 0; file < 10000; ++file) {
+        Folder.Write("many/file" + std::to_string(file) + ".txt", "");
+    }
+    std::string page = "<title>Missing</title>";
+    for (int picture = 0; picture < 1000; ++picture) {
+        page += "<img src=missing" + std::to_string(picture) + ".png>";
+    }
+    page += "<img src=FILE9999.TXT.png>";
+    Folder.Write("many/file9999.txt.png", Picture(Qt::red));
+    const auto start = std::chrono::steady_clock::now();
+    Go(Folder.Write("many/a.htm", page));
+    // Each of its names would take milliseconds if it read the folder anew.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(Shows(*View.GetActiveViewer(), Qt::red));
 }
 
 TEST_F(ViewerGreedyPages, PicturesOfPagesLeftBehindAreGivenBackAndComeBackWithThem) {
