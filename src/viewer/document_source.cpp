@@ -236,7 +236,8 @@ html::LoadedPicture DocumentSource::DecodePicture(const std::string& file,
         return {};
     }
     html::LoadedPicture picture = html::LoadImageAndMask(file, FMemory);
-    if (!picture.Bitmap && picture.LeftOut == html::Refusal::None) {
+    // A missing file takes no time to look for again, and a page may name millions.
+    if (!picture.Bitmap && picture.LeftOut == html::Refusal::None && FileExists(file)) {
         Budget.NoteFailure(name);
     }
     return picture;

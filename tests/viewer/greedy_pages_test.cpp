@@ -217,8 +217,11 @@ TEST_F(ViewerGreedyPages, APageOfMissingPicturesReadsTheirFolderOnceALoad) {
 }
 
 TEST_F(ViewerGreedyPages, PicturesOfPagesLeftBehindAreGivenBackAndComeBackWithThem) {
-    OpenBook({{"red.htm", "<title>Red</title><img src=red.png><img src=red.png transp>"},
-              {"plain.htm", "<title>Plain</title><img src=none.png><img src=none.png transp>"},
+    // Each page remembers too that it has no picture of one name.
+    OpenBook({{"red.htm",
+               "<title>Red</title><img src=red.png><img src=red.png transp><img src=nope.png>"},
+              {"plain.htm",
+               "<title>Plain</title><img src=none.png><img src=none.png transp><img src=none.png>"},
               {"red.png", Picture(Qt::red)}});
     const MemoryBudget& memory = *Reading.Source().Memory();
     Go("plain.htm");

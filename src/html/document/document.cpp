@@ -75,7 +75,8 @@ PicturePtr TSectionList::BackgroundImage() {
         return nullptr;
     }
     if (const std::string name = std::exchange(FContent->BackgroundName, {}); !name.empty()) {
-        FContent->BackgroundBitmap = BitmapList.FetchImage(name, Transparency::None);
+        FContent->BackgroundBitmap =
+            BitmapList.FetchImage(name, Transparency::None, &FContent->Memory);
     }
     return FContent->BackgroundBitmap;
 }

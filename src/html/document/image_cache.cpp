@@ -8,6 +8,9 @@ namespace {
 // A small file can decode to a huge picture, and a page can ask for it under any number of names.
 constexpr std::int64_t kMaxPixels = std::int64_t{128} << 20;
 
+// A name in the set of those that could not be had, with the heap's own share.
+constexpr std::int64_t kCostOfAMissingName = 96;
+
 std::int64_t PixelsOf(const Picture& picture) {
     return std::int64_t{picture.Extent().Width} * picture.Extent().Height;
 }
@@ -17,8 +20,9 @@ std::int64_t PixelsOf(const Picture& picture) {
 TStringBitmapList::TStringBitmapList(Loader loader, LeftOutEvent onLeftOut)
     : Load(std::move(loader)), OnLeftOut(std::move(onLeftOut)) {}
 
-PicturePtr TStringBitmapList::FetchImage(const std::string& name, Transparency transparency) {
-    TBitmapItem* item = FindOrLoad(name);
+PicturePtr TStringBitmapList::FetchImage(const std::string& name, Transparency transparency,
+                                         MemoryCharge* memory) {
+    TBitmapItem* item = FindOrLoad(name, memory);
     if (item == nullptr) {
         return nullptr;
     }
@@ -57,7 +61,8 @@ void TStringBitmapList::Clear() {
     Missing.clear();
 }
 
-TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string& name) {
+TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string& name,
+                                                              MemoryCharge* memory) {
     const std::string_view key = TrimSpaces(name);
     if (const auto found = Items.find(key); found != Items.end()) {
         return &found->second;
@@ -82,7 +87,10 @@ TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string&
             LeftOut(loaded.LeftOut);
         }
         // Memory may come free, and the next load may take more out of the book; the file stays.
-        if (loaded.LeftOut != Refusal::Memory && loaded.LeftOut != Refusal::Extraction) {
+        const bool lasts =
+            loaded.LeftOut != Refusal::Memory && loaded.LeftOut != Refusal::Extraction;
+        const auto cost = kCostOfAMissingName + static_cast<std::int64_t>(key.size());
+        if (lasts && (memory == nullptr || memory->Take(cost))) {
             Missing.emplace(key);
         }
         return nullptr;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "html/document/memory_account.h"
 #include "html/document/picture.h"
 #include "platform/text.h"
 
@@ -28,8 +29,10 @@ public:
     explicit TStringBitmapList(Loader loader, LeftOutEvent onLeftOut = {});
 
     // Null for a picture that cannot be had, and for all new ones once a page's pictures fill the
-    // memory that one page may take.
-    PicturePtr FetchImage(const std::string& name, Transparency transparency);
+    // memory that one page may take. The page pays `memory` for each name that it remembers could
+    // not be had; without the memory it is asked for again.
+    PicturePtr FetchImage(const std::string& name, Transparency transparency,
+                          MemoryCharge* memory = nullptr);
 
     // Both drop what has gone unused for more documents than the cache's size.
     void SetCacheSize(int documents);
@@ -44,7 +47,7 @@ private:
         int Age = 0;
     };
 
-    TBitmapItem* FindOrLoad(const std::string& name);
+    TBitmapItem* FindOrLoad(const std::string& name, MemoryCharge* memory);
     void DropOlderThan(int age);
 
     void LeftOut(Refusal why) const;

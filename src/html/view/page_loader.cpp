@@ -225,7 +225,7 @@ void PageLoader::WhileBusy(const std::function<void()>& work) {
 void PageLoader::SetProcessing(bool processing) {
     FProcessing = processing;
     // The disk may change between loads.
-    Listings.clear();
+    Listings = {};
     Events.Fire(&TPageView::OnProcessing, processing);
 }
 

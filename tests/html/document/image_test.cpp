@@ -1,3 +1,4 @@
+#include "support/bounded_account.h"
 #include "support/test_page.h"
 
 namespace tovrik::html {
@@ -106,6 +107,21 @@ TEST(ImageCache, AsksForAMissingPictureOnceADocument) {
         EXPECT_EQ(host.Requests.size(), static_cast<std::size_t>(document));
         cache.AgeImages();
     }
+}
+
+TEST(ImageCache, APageRemembersAMissingNameOnlyWhileItHasMemoryForIt) {
+    FixedHost host;
+    TStringBitmapList cache(host.Host().GetBitmap);
+    // Room for one name and its entry, not for two.
+    const auto account = std::make_shared<BoundedAccount>(150);
+    MemoryCharge page(account);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(cache.FetchImage("none", Transparency::Own, &page));
+        EXPECT_FALSE(cache.FetchImage("other", Transparency::Own, &page));
+    }
+    // The first name fits, and the second is asked for each time.
+    EXPECT_GT(page.Held(), 0);
+    EXPECT_EQ(host.Requests.size(), 11U);
 }
 
 TEST(ImageMaps, TheFirstAreaUnderThePointDecides) {

@@ -9,6 +9,7 @@
 #include "html/view/qt_picture.h"
 #include "html/view/qt_types.h"
 #include "html/view/view_fixture.h"
+#include "support/bounded_account.h"
 
 namespace tovrik::html {
 namespace {
@@ -209,19 +210,6 @@ TEST(PictureFiles, TheExtensionChoosesTheReader) {
     EXPECT_FALSE(LoadImageFile(folder.Path("missing.png")));
 }
 
-// Notes the most that was ever held of it.
-struct PeakAccount : MemoryAccount {
-    bool Take(std::int64_t bytes) override {
-        Held += bytes;
-        Peak = std::max(Peak, Held);
-        return true;
-    }
-    void GiveBack(std::int64_t bytes) override { Held -= bytes; }
-
-    std::int64_t Held = 0;
-    std::int64_t Peak = 0;
-};
-
 std::string Progressive(const QImage& image) {
     QBuffer file;
     file.open(QIODevice::WriteOnly);
@@ -247,7 +235,7 @@ TEST(PictureFiles, WhileADecoderReadsScanAfterScanItsCoefficientsAreCharged) {
     };
     const ScratchFolder folder;
     for (const auto& test : cases) {
-        const auto account = std::make_shared<PeakAccount>();
+        const auto account = std::make_shared<BoundedAccount>(std::int64_t{1} << 30);
         const LoadedPicture loaded = LoadImageAndMask(folder.Write(test.Name, test.Bytes), account);
         ASSERT_TRUE(loaded.Bitmap) << test.Name;
         EXPECT_EQ(account->Peak, test.Peak) << test.Name;
