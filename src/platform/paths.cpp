@@ -182,11 +182,12 @@ std::string ResolveName(std::string_view name) {
 }
 
 std::string ResolveName(std::string_view name, FolderListings& listings) {
-    std::string path(name);
-    if (FileExists(path)) {
-        return path;
+    std::string path = ToHostSlashes(name);
+    // A backslash may be part of a host name. Any other name that exists is found as written
+    // below, where a folder that has been read is not asked again.
+    if (path != name && FileExists(std::string(name))) {
+        return std::string(name);
     }
-    path = ToHostSlashes(name);
     if (path.size() >= PATH_MAX || (path != name && FileExists(path))) {
         return path;
     }

@@ -197,7 +197,7 @@ html::LoadedPicture DocumentSource::LoadPicture(const html::TPageView& sender,
                                                 const std::string& src) {
     // A view that shows a picture file asks for that very file.
     if (src == sender.CurrentFile()) {
-        return DecodePicture(src, src);
+        return html::LoadImageAndMask(src, FMemory);
     }
     // Page text has no place for some letters of a name, so an image page is not taken at its word.
     const Origin* const page = HTMLFile.OriginOf(sender.CurrentFile());
@@ -205,8 +205,9 @@ html::LoadedPicture DocumentSource::LoadPicture(const html::TPageView& sender,
     if (IsOpen()) {
         return ExtractPicture(NameIn(sender.CurrentFile(), name));
     }
-    const std::string file = FullPath(sender.ExpandFileName(name));
-    return DecodePicture(file, file);
+    // A file on disk takes no time to be looked for again, and a page that names millions remembers
+    // for itself which it did not find.
+    return html::LoadImageAndMask(FullPath(sender.ExpandFileName(name)), FMemory);
 }
 
 html::LoadedPicture DocumentSource::ExtractPicture(const std::string& name) {
@@ -236,8 +237,7 @@ html::LoadedPicture DocumentSource::DecodePicture(const std::string& file,
         return {};
     }
     html::LoadedPicture picture = html::LoadImageAndMask(file, FMemory);
-    // A missing file takes no time to look for again, and a page may name millions.
-    if (!picture.Bitmap && picture.LeftOut == html::Refusal::None && FileExists(file)) {
+    if (!picture.Bitmap && picture.LeftOut == html::Refusal::None) {
         Budget.NoteFailure(name);
     }
     return picture;
