@@ -1,7 +1,6 @@
 #include "html/view/jpeg_layout.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include <QIODevice>
@@ -145,6 +144,50 @@ bool StartsFrame(int marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+// A marker without a segment: a restart, or the one for private use.
+bool StandsAlone(int marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+std::optional<int> NextMarker(ByteReader& bytes) {
+    auto byte = bytes.Next();
+    while (byte && *byte != 0xFF) {
+        byte = bytes.Next();
+    }
+    while (byte && *byte == 0xFF) {
+        byte = bytes.Next();
+    }
+    return byte ? std::optional<int>(*byte) : std::nullopt;
+}
+
+// What the segments have told so far.
+struct Walk {
+    std::optional<Frame> FirstFrame;
+    int Scans = 0;
+    std::int64_t BlocksDecoded = 0;
+
+    // False for a file that cannot be a JPEG.
+    bool Take(int marker, const QByteArray& segment) {
+        if (StartsFrame(marker) && !FirstFrame) {
+            FirstFrame = ReadFrame(segment, marker);
+            return FirstFrame.has_value();
+        }
+        if (marker != 0xDA) {
+            return true;
+        }
+        if (!FirstFrame) {
+            return false;
+        }
+        // A first scan without every component leaves the others for later ones.
+        const auto components = static_cast<int>(FirstFrame->Components.size());
+        if (++Scans == 1 && Byte(segment, 0) < components) {
+            FirstFrame->Progressive = true;
+        }
+        BlocksDecoded += BlocksOfScan(*FirstFrame, segment);
+        return true;
+    }
+};
+
 }  // namespace
 
 std::optional<JpegLayout> ReadJpegLayout(QIODevice& file) {
@@ -152,55 +195,28 @@ std::optional<JpegLayout> ReadJpegLayout(QIODevice& file) {
     if (bytes.Next() != 0xFF || bytes.Next() != 0xD8) {
         return std::nullopt;
     }
-    std::optional<Frame> frame;
-    JpegLayout layout;
-    int scans = 0;
-    std::optional<int> marker;
-    const auto nextMarker = [&]() -> std::optional<int> {
-        auto byte = bytes.Next();
-        while (byte && *byte != 0xFF) {
-            byte = bytes.Next();
-        }
-        while (byte && *byte == 0xFF) {
-            byte = bytes.Next();
-        }
-        return byte ? std::optional<int>(*byte) : std::nullopt;
-    };
-    for (marker = nextMarker(); marker && *marker != 0xD9;) {
-        if (*marker == 0x01 || (*marker >= 0xD0 && *marker <= 0xD7)) {
-            marker = nextMarker();
+    Walk walk;
+    for (auto marker = NextMarker(bytes); marker && *marker != 0xD9;) {
+        if (StandsAlone(*marker)) {
+            marker = NextMarker(bytes);
             continue;
         }
         const auto segment = bytes.Segment();
         if (!segment) {
             break;
         }
-        if (StartsFrame(*marker) && !frame) {
-            frame = ReadFrame(*segment, *marker);
-            if (!frame) {
-                return std::nullopt;
-            }
-        }
-        if (*marker != 0xDA) {
-            marker = nextMarker();
-            continue;
-        }
-        if (!frame) {
+        if (!walk.Take(*marker, *segment)) {
             return std::nullopt;
         }
-        // A first scan without every component leaves the others for later ones.
-        if (++scans == 1 && Byte(*segment, 0) < static_cast<int>(frame->Components.size())) {
-            frame->Progressive = true;
-        }
-        layout.BlocksDecoded += BlocksOfScan(*frame, *segment);
-        marker = SkipScanData(bytes);
+        marker = *marker == 0xDA ? SkipScanData(bytes) : NextMarker(bytes);
     }
-    if (scans == 0) {
+    if (walk.Scans == 0) {
         return std::nullopt;
     }
-    if (frame->Progressive) {
-        for (const Component& component : frame->Components) {
-            layout.CoefficientBytes += BlocksOf(*frame, component) * kBytesPerBlock;
+    JpegLayout layout{.BlocksDecoded = walk.BlocksDecoded};
+    if (walk.FirstFrame->Progressive) {
+        for (const Component& component : walk.FirstFrame->Components) {
+            layout.CoefficientBytes += BlocksOf(*walk.FirstFrame, component) * kBytesPerBlock;
         }
     }
     return layout;
