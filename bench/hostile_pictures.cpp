@@ -89,7 +89,7 @@ std::string FullColour(std::string jpeg) {
     return jpeg;
 }
 
-std::string LittleEndian(std::uint32_t value, int bytes) {
+std::string LittleEndian(std::uint64_t value, int bytes) {
     std::string text;
     for (int byte = 0; byte < bytes; ++byte) {
         text += static_cast<char>(value >> (8 * byte));

@@ -243,6 +243,16 @@ TEST(PictureFiles, WhileADecoderReadsScanAfterScanItsCoefficientsAreCharged) {
     }
 }
 
+TEST(PictureFiles, AJpegCutAnywhereIsReadWithinItsBytes) {
+    const std::string jpeg = Progressive(Solid(64, 64, QColor(200, 120, 40)));
+    const ScratchFolder folder;
+    for (std::size_t length = 0; length < jpeg.size(); ++length) {
+        const LoadedPicture loaded =
+            LoadImageAndMask(folder.Write("cut.jpg", jpeg.substr(0, length)));
+        ASSERT_EQ(loaded.LeftOut, Refusal::None) << length;
+    }
+}
+
 // A progressive JPEG of one channel, 4096 pixels square, whose scans each pass over its 262,144
 // blocks and hold no data.
 std::string EmptyScans(int scans) {
@@ -253,7 +263,7 @@ std::string EmptyScans(int scans) {
     return jpeg + "\xFF\xD9";
 }
 
-std::string LittleEndian(std::uint32_t value, int bytes) {
+std::string LittleEndian(std::uint64_t value, int bytes) {
     std::string text;
     for (int byte = 0; byte < bytes; ++byte) {
         text += static_cast<char>(value >> (8 * byte));
