@@ -1,10 +1,13 @@
-// hostile_books FOLDER [directories | contents | pictures]
+// hostile_books FOLDER [directories | contents | pictures | declared]
 // Writes books that ask the viewer for all the memory they can, one for each way of asking, into
 // FOLDER. For each it prints a line: the book's name, its number of pages, and the page to start
 // at. Page k of a book has the title "NAME k", and a click in the middle of the window leads from
 // each page to the next. With "directories", it writes the books whose directories are vast
 // instead: one page, "NAME 1", and then millions of empty entries. With "contents", it writes one
-// such book of a million long names, whose first page is heavy.
+// such book of a million long names, whose first page is heavy. With "declared", books whose
+// entries say they are larger than they are: "sound", whose page "sound 1" is a link, wherever it
+// is clicked, to a sound of 3.9 GB, and "extracted", whose page "extracted 1" shows two pictures
+// of 300 MB each.
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -156,13 +160,48 @@ void WriteVastDirectory(const fs::path& out, const VastDirectory& book) {
     std::printf("%s 1 index.htm\n", book.Name);
 }
 
+// A page and the entries that it names, which hold nothing and say they hold `size` bytes.
+void WriteDeclaredBook(const fs::path& out, const std::string& name, const std::string& page,
+                       const std::vector<std::string>& entries, std::uint32_t size) {
+    const fs::path pages = out / (name + ".pages");
+    const fs::path file = out / (name + ".EBK");
+    fs::remove_all(pages);
+    fs::create_directories(pages);
+    WriteFile(pages / "index.htm", "<title>" + name + " 1</title>" + page);
+    tovrik::PublishFolder(pages.string(), file.string());
+    fs::remove_all(pages);
+    std::ofstream records(file, std::ios::binary | std::ios::app);
+    for (const std::string& entry : entries) {
+        tovrik::tRecordHeader header = tovrik::NewHeader(tovrik::RecordKind::Entry);
+        header.Name = tovrik::PackName(entry).value();
+        header.OrigSize = size;
+        records << tovrik::EncodeHeader(header);
+    }
+    if (!records.flush()) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+    std::printf("%s 1 index.htm\n", name.c_str());
+}
+
+void WriteDeclaredBooks(const fs::path& out) {
+    std::string link = "<a href=tune.wav><pre>";
+    for (int line = 0; line < 60; ++line) {
+        link += std::string(200, '~') + '\n';
+    }
+    WriteDeclaredBook(out, "sound", link + "</pre></a>", {"tune.wav"}, 3'900'000'000U);
+    WriteDeclaredBook(out, "extracted", "<img src=first.png><img src=second.png><p>After them.",
+                      {"first.png", "second.png"}, 300'000'000U);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string_view kind = argc == 3 ? argv[2] : "";
     if (argc < 2 || argc > 3 ||
-        (argc == 3 && kind != "directories" && kind != "contents" && kind != "pictures")) {
-        std::fprintf(stderr, "usage: hostile_books FOLDER [directories | contents | pictures]\n");
+        (argc == 3 && kind != "directories" && kind != "contents" && kind != "pictures" &&
+         kind != "declared")) {
+        std::fprintf(
+            stderr, "usage: hostile_books FOLDER [directories | contents | pictures | declared]\n");
         return EXIT_FAILURE;
     }
     QCoreApplication application(argc, argv);
@@ -180,6 +219,10 @@ int main(int argc, char** argv) {
         }
         if (kind == "pictures") {
             WriteLargestPictures(out);
+            return EXIT_SUCCESS;
+        }
+        if (kind == "declared") {
+            WriteDeclaredBooks(out);
             return EXIT_SUCCESS;
         }
         for (const HostileBook& book : kBooks) {

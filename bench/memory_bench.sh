@@ -3,9 +3,13 @@
 # Reads hostile pages and books in the real viewer on a private desktop, one viewer each, and gives
 # the time that each took and the viewer's peak memory (VmHWM). A page's time runs until the viewer
 # has used no processor time for a second; a book's until the last of its pages, reached by a click
-# on each, has arrived. Then it reads pages of heavy form controls, rules and deep pictures, and
-# opens books of millions of entries, saying whether the reader was told anything, and takes one
-# viewer through a sequence of heavy pages, reading what it keeps on the light pages between them.
+# on each, has arrived. Then it reads pages of heavy form controls, rules and deep pictures, of
+# pictures too slow or too large to decode and of missing pictures by the thousand and the million,
+# follows a link to a sound too large to take out of its book, reads pages of millions of forms, a
+# paragraph past its bound, more controls than a page makes and the contents of a book of a million
+# long names, and opens books of millions of entries, saying whether the reader was told anything,
+# and takes one viewer through a sequence of heavy pages, reading what it keeps on the light pages
+# between them.
 # With SCREENSHOTS set to a folder, it keeps what each showed there. The last line of the output is
 # JSON. The parts are the functions below that end the script; without any, it runs them all.
 set -euo pipefail
@@ -231,9 +235,23 @@ heavy_forms() {
     echo '<img src=deep.png>' >deep.htm
     mkdir lists_book && cp lists.htm lists_book/index.htm
     "$bin/make_book" lists_book lists.EBK
+    # Pictures whose decoding would take long or pass the bounds, and pictures that are missing.
+    for i in 1 2 3 4 5 6; do
+        cp progressive.jpg "progressive$i.jpg"
+        echo -n "<img src=progressive$i.jpg>" >>jpegs.htm
+    done
+    { units 5400000 '' '<form>' && cat jpegs.htm; } >progressive.htm
+    echo '<p>Before<img src=scans.jpg>after' >scans.htm
+    echo '<img src=huge.gif><img src=huge.bmp><p>after' >huge.htm
+    mkdir crowd
+    (cd crowd && seq 0 19999 | sed 's/.*/file&.txt/' | xargs touch)
+    awk 'BEGIN { for (i = 0; i < 2000; i++) printf "<img src=crowd/missing%d.png>", i }' >crowd.htm
+    awk 'BEGIN { for (i = 0; i < 2500000; i++) printf "<img src=%d>", i }' >missing.htm
+    "$bin/hostile_books" "$pages" declared >/dev/null
 
     for page in textareas.htm textarea.htm lists.htm light_textareas.htm light_lists.htm rules.htm \
-        pictures_lists.htm deep.htm lists.EBK; do
+        pictures_lists.htm deep.htm lists.EBK jpegs.htm progressive.htm scans.htm huge.htm \
+        crowd.htm missing.htm extracted.EBK; do
         start=$(now)
         "$bin/TVXVWR16" "$pages/$page" >/dev/null 2>&1 &
         pid=$!
@@ -320,8 +338,26 @@ left_out() {
     rm "$pages/contents.EBK"
 }
 
+# A click on a link to a sound that is larger than what the viewer takes out of a book, and whether
+# a box told the reader so.
+vast_sound() {
+    local start
+    "$bin/TVXVWR16" "$pages/sound.EBK" >/dev/null 2>&1 &
+    pid=$!
+    await_window 'File Comment'
+    press Return
+    await_window 'sound 1'
+    start=$(now)
+    click 400 300
+    await_window "$box_title"
+    report sound "$start"
+    echo '    told: a box'
+    json=${json%\}}",\"told\":\"a box\"}"
+}
+
 parts=("${@:2}")
-[ ${#parts[@]} -gt 0 ] || parts=(hostile_pages heavy_forms left_out vast_directories page_sequence)
+[ ${#parts[@]} -gt 0 ] ||
+    parts=(hostile_pages heavy_forms vast_sound left_out vast_directories page_sequence)
 for part in "${parts[@]}"; do
     "$part"
 done

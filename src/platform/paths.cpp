@@ -30,21 +30,26 @@ bool IsKind(const std::string& path, FileKind kind) {
 // byte order wins, so that the answer does not depend on the disk.
 std::optional<std::string> FindSpelling(const std::string& folder, const std::string& name,
                                         FileKind kind, FolderListings& listings) {
-    if (IsKind(folder + name, kind)) {
-        return name;
-    }
-    const auto [listing, isNew] = listings.try_emplace(folder);
+    const auto [listing, isNew] = listings.Names.try_emplace(folder);
     if (isNew) {
+        // A name as written is found without reading the folder, which may be vast.
+        if (IsKind(folder + name, kind)) {
+            listings.Names.erase(listing);
+            return name;
+        }
         listing->second = ListFolder(folder + '.');
     }
     const auto [first, last] =
         std::equal_range(listing->second.begin(), listing->second.end(), name, TextLess());
+    if (std::find(first, last, name) != last && IsKind(folder + name, kind)) {
+        return name;
+    }
     const auto found = std::find_if(
         first, last, [&](const std::string& spelling) { return IsKind(folder + spelling, kind); });
     return found == last ? std::nullopt : std::optional(*found);
 }
 
-std::string ResolveFolder(const fs::path& folder, FolderListings& listings) {
+std::string SpellFolder(const fs::path& folder, FolderListings& listings) {
     std::string resolved = folder.has_root_directory() ? "/" : "";
     std::vector<std::string> missing;
     for (const fs::path& component : folder.relative_path()) {
@@ -67,6 +72,20 @@ std::string ResolveFolder(const fs::path& folder, FolderListings& listings) {
     }
     for (const std::string& component : missing) {
         resolved += component + '/';
+    }
+    return resolved;
+}
+
+// A page may name its pictures in as many folders as it has pictures, so only so many are kept.
+constexpr std::size_t kFoldersKept = 4096;
+
+std::string ResolveFolder(const std::string& folder, FolderListings& listings) {
+    if (const auto known = listings.Folders.find(folder); known != listings.Folders.end()) {
+        return known->second;
+    }
+    std::string resolved = SpellFolder(folder, listings);
+    if (listings.Folders.size() < kFoldersKept) {
+        listings.Folders.emplace(folder, resolved);
     }
     return resolved;
 }
@@ -163,15 +182,16 @@ std::string ResolveName(std::string_view name) {
 }
 
 std::string ResolveName(std::string_view name, FolderListings& listings) {
-    std::string path(name);
-    if (FileExists(path)) {
-        return path;
+    std::string path = ToHostSlashes(name);
+    // A backslash may be part of a host name. Any other name that exists is found as written
+    // below, where a folder that has been read is not asked again.
+    if (path != name && FileExists(std::string(name))) {
+        return std::string(name);
     }
-    path = ToHostSlashes(name);
     if (path.size() >= PATH_MAX || (path != name && FileExists(path))) {
         return path;
     }
-    const std::string folder = ResolveFolder(ExtractFilePath(path), listings);
+    const std::string folder = ResolveFolder(std::string(ExtractFilePath(path)), listings);
     const std::string file(ExtractFileName(path));
     auto spelling = FindSpelling(folder, file, FileKind::Regular, listings);
     if (const auto other = OtherPageSpelling(file); other && !spelling) {

@@ -52,8 +52,17 @@ std::string FullPath(std::string_view path);
 // missing is tried in its other spelling. What is not found keeps its spelling, for messages.
 std::string ResolveName(std::string_view name);
 
-// The same for many names in a row: each folder is read once, and remembered in `listings`.
-using FolderListings = std::map<std::string, std::vector<std::string>>;
+// What the disk said of its folders while many names were resolved in a row. It may be kept only
+// as long as the disk may be taken not to change.
+struct FolderListings {
+    // The names that each folder holds, as ListFolder gives them.
+    std::map<std::string, std::vector<std::string>> Names;
+    // How each folder that was looked for is spelled on the disk.
+    std::map<std::string, std::string> Folders;
+};
+
+// The same for many names in a row: each folder is read once, and remembered in `listings`. A name
+// that a folder's listing lacks in every case is not looked for again.
 std::string ResolveName(std::string_view name, FolderListings& listings);
 
 // The names of all that a folder holds, ordered ignoring case and then by bytes. A folder that

@@ -135,13 +135,17 @@ std::optional<std::string> DocumentSource::CopyOut(const std::string& entry) {
     return file;
 }
 
+std::int64_t DocumentSource::CostOfExtracting(const std::string& entry) {
+    return kCostOfAFile + static_cast<std::int64_t>(Engine->EntrySize(entry));
+}
+
 std::optional<std::string> DocumentSource::Extract(const std::string& name) {
     ReadFailure.clear();
     const auto entry = FindEntry(name);
     if (!entry) {
         return std::nullopt;
     }
-    const std::int64_t cost = kCostOfAFile + Engine->EntrySize(*entry);
+    const std::int64_t cost = CostOfExtracting(*entry);
     if (!Budget.Allows(cost)) {
         return std::nullopt;
     }
@@ -150,10 +154,15 @@ std::optional<std::string> DocumentSource::Extract(const std::string& name) {
     return CopyOut(*entry);
 }
 
+bool DocumentSource::IsTooLargeToKeep(const std::string& name) {
+    const auto entry = FindEntry(name);
+    return entry && CostOfExtracting(*entry) > LoadBudget::kBytes;
+}
+
 std::optional<std::string> DocumentSource::ExtractAndKeep(const std::string& name) {
     ReadFailure.clear();
     const auto entry = FindEntry(name);
-    if (!entry) {
+    if (!entry || CostOfExtracting(*entry) > LoadBudget::kBytes) {
         return std::nullopt;
     }
     ShowExtracting(Status, name);
@@ -236,7 +245,7 @@ html::LoadedPicture DocumentSource::LoadPicture(const html::TPageView& sender,
                                                 const std::string& src) {
     // A view that shows a picture file asks for that very file.
     if (src == sender.CurrentFile()) {
-        return DecodePicture(src, src);
+        return html::LoadImageAndMask(src, FMemory);
     }
     // Page text has no place for some letters of a name, so an image page is not taken at its word.
     const Origin* const page = HTMLFile.OriginOf(sender.CurrentFile());
@@ -244,14 +253,18 @@ html::LoadedPicture DocumentSource::LoadPicture(const html::TPageView& sender,
     if (IsOpen()) {
         return ExtractPicture(NameIn(sender.CurrentFile(), name));
     }
-    const std::string file = FullPath(sender.ExpandFileName(name));
-    return DecodePicture(file, file);
+    // A file on disk takes no time to be looked for again, and a page that names millions remembers
+    // for itself which it did not find.
+    return html::LoadImageAndMask(FullPath(sender.ExpandFileName(name)), FMemory);
 }
 
 html::LoadedPicture DocumentSource::ExtractPicture(const std::string& name) {
     const auto entry = FindEntry(name);
     if (!entry || Budget.HasFailed(*entry)) {
         return {};
+    }
+    if (!Budget.Allows(CostOfExtracting(*entry))) {
+        return {.LeftOut = html::Refusal::Extraction};
     }
     html::LoadedPicture picture;
     try {
@@ -272,7 +285,7 @@ html::LoadedPicture DocumentSource::DecodePicture(const std::string& file,
         return {};
     }
     html::LoadedPicture picture = html::LoadImageAndMask(file, FMemory);
-    if (!picture.Bitmap && !picture.LeftOut) {
+    if (!picture.Bitmap && picture.LeftOut == html::Refusal::None) {
         Budget.NoteFailure(name);
     }
     return picture;

@@ -80,8 +80,12 @@ public:
 
     // A copy of the entry, to be shown; nothing if that is missing, damaged or beyond the budget.
     std::optional<std::string> Extract(const std::string& name);
-    // For another process to open: it may have any size, and stays until the book is closed.
+    // For another process to open: it stays until the book is closed. Nothing for an entry larger
+    // than what one load may take out of the book, which would take long to write and fill the
+    // disk with each copy.
     std::optional<std::string> ExtractAndKeep(const std::string& name);
+    // Whether the open book's entry is too large for that.
+    bool IsTooLargeToKeep(const std::string& name);
     // These two give an error page in place of nothing.
     std::string ExtractPage(const std::string& name);
     // For a frame that the frame document in `holderFile` names: its entry, as a link would find
@@ -111,6 +115,7 @@ private:
     std::optional<std::string> FindEntry(std::string_view name, html::LetterCase letterCase);
     std::optional<std::string> CopyOut(const std::string& entry);
     std::optional<std::string> FileBesideBook(const std::string& name) const;
+    std::int64_t CostOfExtracting(const std::string& entry);
     std::string OrErrorPage(std::optional<std::string> file, const std::string& name);
     html::LoadedPicture ExtractPicture(const std::string& name);
     html::LoadedPicture DecodePicture(const std::string& file, const std::string& name);

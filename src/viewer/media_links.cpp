@@ -35,6 +35,11 @@ std::string RunQuestion(const Link& link) {
            "those who published it.";
 }
 
+std::string TooLarge(const std::string& name) {
+    return "The file " + Quoted(name) + " was not opened: it is larger than the " +
+           std::to_string(LoadBudget::kBytes >> 20) + " MB that the viewer takes out of a book.";
+}
+
 void MakeExecutable(const std::string& path) {
     // If this fails, so does the start, and that is reported.
     std::error_code ignored;
@@ -49,6 +54,12 @@ MediaLinks::MediaLinks(Navigator& navigator, DocumentSource& source, Prompts& us
 bool MediaLinks::Open(const Link& link, const std::string& address, const std::string& target) {
     const FileRole role = RoleOf(link.FilePart);
     Outcome outcome = Outcome::Failed;
+    if (role == FileRole::Program || role == FileRole::SoundOrVideo) {
+        if (Source.IsOpen() && Source.IsTooLargeToKeep(link.FilePart)) {
+            User.ShowError(TooLarge(link.FilePart));
+            return false;
+        }
+    }
     if (role == FileRole::Program) {
         outcome = RunProgram(link);
     } else if (role == FileRole::SoundOrVideo) {

@@ -19,7 +19,8 @@ public:
 
     // The link names an entry of the open book or, without a book, the full path of a file.
     // `address` goes into the history. A failure shows the error page. False when the user has
-    // declined to run a program, and nothing has changed.
+    // declined to run a program, or has been told that the entry is too large to take out of the
+    // book, and nothing has changed.
     bool Open(const Link& link, const std::string& address, const std::string& target);
 
 private:

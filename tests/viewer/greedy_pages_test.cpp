@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 
 #include <QApplication>
 #include <QBuffer>
 
+#include "engine/name_packer.h"
+#include "engine/record_header.h"
 #include "html/view/qt_picture.h"
 #include "viewer/reader_fixture.h"
 
@@ -10,6 +14,8 @@ namespace tovrik::viewer {
 namespace {
 
 using ViewerGreedyPages = ReaderFixture;
+using html::PicturesLeftOut;
+using namespace std::string_literals;
 
 std::string Repeated(std::string_view text, int count) {
     std::string repeated;
@@ -155,7 +161,8 @@ TEST_F(ViewerGreedyPages, APictureIsJudgedByTheDepthItIsDecodedTo) {
     // At 8 bytes a pixel the decoder would refuse it: it is left out, and the reader told why.
     Go(Folder.Write("deep.htm", "<title>Deep</title><img src=deep.png>"));
     QApplication::processEvents();
-    EXPECT_THAT(User.Errors, testing::ElementsAre(std::string(html::kPicturesLeftOut)));
+    EXPECT_THAT(User.Errors,
+                testing::ElementsAre(std::string(html::PicturesLeftOut(html::Refusal::Size))));
     User.Errors.clear();
     // At 4 it fits, and only its damage keeps it from showing.
     Go(Folder.Write("shallow.htm", "<title>Shallow</title><img src=shallow.png>"));
@@ -163,9 +170,84 @@ TEST_F(ViewerGreedyPages, APictureIsJudgedByTheDepthItIsDecodedTo) {
     EXPECT_THAT(User.Errors, testing::IsEmpty());
 }
 
+TEST_F(ViewerGreedyPages, EachReasonForLeavingPicturesOutIsToldOnceForAPage) {
+    // One channel, 4096 pixels square, and scans without data that each pass over all its blocks.
+    std::string scans = "\xFF\xD8\xFF\xC2\0\x0B\x08\x10\0\x10\0\x01\x01\x11\0"s;
+    for (int scan = 0; scan < 300; ++scan) {
+        scans += "\xFF\xDA\0\x08\x01\x01\0\x01\x3F\0"s;
+    }
+    Folder.Write("scans.jpg", scans + "\xFF\xD9");
+    Folder.Write("deep.png", VastHeaderOf(QImage::Format_RGBA64));
+    const std::string page = Folder.Write(
+        "a.htm", "<title>Both</title>" + Repeated("<img src=scans.jpg><img src=deep.png>", 3));
+    for (int visit = 0; visit < 2; ++visit) {
+        Go(page);
+        QApplication::processEvents();
+    }
+    EXPECT_THAT(User.Errors,
+                testing::UnorderedElementsAre(std::string(PicturesLeftOut(html::Refusal::Work)),
+                                              std::string(PicturesLeftOut(html::Refusal::Size))));
+    User.Errors.clear();
+}
+
+// Adds to the book an entry that says it holds `size` bytes and holds none.
+void AddDeclaredEntry(const std::string& book, const std::string& name, std::uint32_t size) {
+    tRecordHeader header = NewHeader(RecordKind::Entry);
+    header.Name = PackName(name).value();
+    header.OrigSize = size;
+    std::ofstream(book, std::ios::binary | std::ios::app) << EncodeHeader(header);
+}
+
+TEST_F(ViewerGreedyPages, WhatALoadMayNotTakeOutOfABookIsNotTakenOutAndTheReaderIsTold) {
+    const std::string book =
+        MakeBook("Guide.ebk", {{"index.htm", "<title>Index</title><img src=big.png>"}});
+    AddDeclaredEntry(book, "big.png", 600 << 20);
+    AddDeclaredEntry(book, "tune.wav", 3'900'000'000U);
+    AddDeclaredEntry(book, "setup.exe", 3'900'000'000U);
+    Go(book);
+    QApplication::processEvents();
+    EXPECT_THAT(User.Errors,
+                testing::ElementsAre(std::string(PicturesLeftOut(html::Refusal::Extraction))));
+    User.Errors.clear();
+
+    const Texts visits = Visits();
+    const Texts files = TemporaryFiles();
+    for (const char* link : {"tune.wav", "setup.exe"}) {
+        Click(link);
+        QApplication::processEvents();
+        EXPECT_THAT(User.Errors, testing::ElementsAre(testing::AllOf(
+                                     testing::HasSubstr(link), testing::HasSubstr("512 MB"))));
+        User.Errors.clear();
+    }
+    // Nothing was asked, shown or written.
+    EXPECT_EQ(FrameTitles(), Texts{"Index"});
+    EXPECT_EQ(Visits(), visits);
+    EXPECT_EQ(TemporaryFiles(), files);
+}
+
+TEST_F(ViewerGreedyPages, APageOfMissingPicturesReadsTheirFolderOnceALoad) {
+    for (int file = 0; file < 10000; ++file) {
+        Folder.Write("many/file" + std::to_string(file) + ".txt", "");
+    }
+    std::string page = "<title>Missing</title>";
+    for (int picture = 0; picture < 1000; ++picture) {
+        page += "<img src=missing" + std::to_string(picture) + ".png>";
+    }
+    page += "<img src=FILE9999.TXT.png>";
+    Folder.Write("many/file9999.txt.png", Picture(Qt::red));
+    const auto start = std::chrono::steady_clock::now();
+    Go(Folder.Write("many/a.htm", page));
+    // Each of its names would take milliseconds if it read the folder anew.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(Shows(*View.GetActiveViewer(), Qt::red));
+}
+
 TEST_F(ViewerGreedyPages, PicturesOfPagesLeftBehindAreGivenBackAndComeBackWithThem) {
-    OpenBook({{"red.htm", "<title>Red</title><img src=red.png><img src=red.png transp>"},
-              {"plain.htm", "<title>Plain</title><img src=none.png><img src=none.png transp>"},
+    // Each page remembers too that it has no picture of one name.
+    OpenBook({{"red.htm",
+               "<title>Red</title><img src=red.png><img src=red.png transp><img src=nope.png>"},
+              {"plain.htm",
+               "<title>Plain</title><img src=none.png><img src=none.png transp><img src=none.png>"},
               {"red.png", Picture(Qt::red)}});
     const MemoryBudget& memory = *Reading.Source().Memory();
     Go("plain.htm");

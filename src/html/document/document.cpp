@@ -16,10 +16,23 @@ constexpr std::size_t kMaxCaselessSearch = 255;
 
 }  // namespace
 
+std::string_view PicturesLeftOut(Refusal why) {
+    switch (why) {
+        case Refusal::Size:
+            return kPicturesTooLarge;
+        case Refusal::Work:
+            return kPicturesTooSlow;
+        case Refusal::Extraction:
+            return kPicturesNotExtracted;
+        default:
+            return kPicturesLeftOut;
+    }
+}
+
 TSectionList::TSectionList(DocumentHost host)
-    : Host(std::move(host)), BitmapList(Host.GetBitmap, [this] {
+    : Host(std::move(host)), BitmapList(Host.GetBitmap, [this](Refusal why) {
           if (Host.ReportError) {
-              Host.ReportError(std::string(kPicturesLeftOut));
+              Host.ReportError(std::string(PicturesLeftOut(why)));
           }
       }) {
     Clear();
@@ -51,7 +64,8 @@ PicturePtr TSectionList::BackgroundImage() {
         return nullptr;
     }
     if (const std::string name = std::exchange(FContent->BackgroundName, {}); !name.empty()) {
-        FContent->BackgroundBitmap = BitmapList.FetchImage(name, Transparency::None);
+        FContent->BackgroundBitmap =
+            BitmapList.FetchImage(name, Transparency::None, &FContent->Memory);
     }
     return FContent->BackgroundBitmap;
 }

@@ -21,6 +21,9 @@ namespace tovrik::html {
 class SelTextBuf;
 struct PageContent;
 
+// What the page says of the pictures that it leaves out for each reason.
+std::string_view PicturesLeftOut(Refusal why);
+
 // A reading position that survives a new layout: a block of the body and the way into it.
 struct ReadingPosition {
     int Block = 0;

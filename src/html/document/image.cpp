@@ -79,7 +79,8 @@ void TImageObj::TakeAttribute(const TAttribute& attribute) {
 
 void TImageObj::PrepareImage(const LayoutContext& context, const TFontObj& run) {
     if (context.ShowImages && !Bitmap) {
-        Bitmap = Source.empty() ? nullptr : context.Pictures.FetchImage(Source, Transparent);
+        Bitmap = Source.empty() ? nullptr
+                                : context.Pictures.FetchImage(Source, Transparent, &context.Memory);
     }
 
     const bool linked = run.UrlTarget != nullptr;

@@ -8,17 +8,21 @@ namespace {
 // A small file can decode to a huge picture, and a page can ask for it under any number of names.
 constexpr std::int64_t kMaxPixels = std::int64_t{128} << 20;
 
+// A name in the set of those that could not be had, with the heap's own share.
+constexpr std::int64_t kCostOfAMissingName = 96;
+
 std::int64_t PixelsOf(const Picture& picture) {
     return std::int64_t{picture.Extent().Width} * picture.Extent().Height;
 }
 
 }  // namespace
 
-TStringBitmapList::TStringBitmapList(Loader loader, std::function<void()> onLeftOut)
+TStringBitmapList::TStringBitmapList(Loader loader, LeftOutEvent onLeftOut)
     : Load(std::move(loader)), OnLeftOut(std::move(onLeftOut)) {}
 
-PicturePtr TStringBitmapList::FetchImage(const std::string& name, Transparency transparency) {
-    TBitmapItem* item = FindOrLoad(name);
+PicturePtr TStringBitmapList::FetchImage(const std::string& name, Transparency transparency,
+                                         MemoryCharge* memory) {
+    TBitmapItem* item = FindOrLoad(name, memory);
     if (item == nullptr) {
         return nullptr;
     }
@@ -57,7 +61,8 @@ void TStringBitmapList::Clear() {
     Missing.clear();
 }
 
-TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string& name) {
+TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string& name,
+                                                              MemoryCharge* memory) {
     const std::string_view key = TrimSpaces(name);
     if (const auto found = Items.find(key); found != Items.end()) {
         return &found->second;
@@ -73,14 +78,19 @@ TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string&
         return nullptr;
     }
     if (PixelsHeld >= kMaxPixels) {
-        LeftOut();
+        LeftOut(Refusal::Memory);
         return nullptr;
     }
     LoadedPicture loaded = Load(name);
     if (!loaded.Bitmap) {
-        if (loaded.LeftOut) {
-            LeftOut();
-        } else {
+        if (loaded.LeftOut != Refusal::None) {
+            LeftOut(loaded.LeftOut);
+        }
+        // Memory may come free, and the next load may take more out of the book; the file stays.
+        const bool lasts =
+            loaded.LeftOut != Refusal::Memory && loaded.LeftOut != Refusal::Extraction;
+        const auto cost = kCostOfAMissingName + static_cast<std::int64_t>(key.size());
+        if (lasts && (memory == nullptr || memory->Take(cost))) {
             Missing.emplace(key);
         }
         return nullptr;
@@ -89,9 +99,9 @@ TStringBitmapList::TBitmapItem* TStringBitmapList::FindOrLoad(const std::string&
     return &Items.emplace(key, TBitmapItem{std::move(loaded)}).first->second;
 }
 
-void TStringBitmapList::LeftOut() const {
+void TStringBitmapList::LeftOut(Refusal why) const {
     if (OnLeftOut) {
-        OnLeftOut();
+        OnLeftOut(why);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "html/document/memory_account.h"
 #include "html/document/picture.h"
 #include "platform/text.h"
 
@@ -22,12 +23,16 @@ class TStringBitmapList {
 public:
     using Loader = std::function<LoadedPicture(const std::string& name)>;
 
-    // Told of each picture that is left out for want of memory.
-    explicit TStringBitmapList(Loader loader, std::function<void()> onLeftOut = {});
+    using LeftOutEvent = std::function<void(Refusal why)>;
+
+    // Told of each picture that is left out, and why.
+    explicit TStringBitmapList(Loader loader, LeftOutEvent onLeftOut = {});
 
     // Null for a picture that cannot be had, and for all new ones once a page's pictures fill the
-    // memory that one page may take.
-    PicturePtr FetchImage(const std::string& name, Transparency transparency);
+    // memory that one page may take. The page pays `memory` for each name that it remembers could
+    // not be had; without the memory it is asked for again.
+    PicturePtr FetchImage(const std::string& name, Transparency transparency,
+                          MemoryCharge* memory = nullptr);
 
     // Both drop what has gone unused for more documents than the cache's size.
     void SetCacheSize(int documents);
@@ -42,15 +47,16 @@ private:
         int Age = 0;
     };
 
-    TBitmapItem* FindOrLoad(const std::string& name);
+    TBitmapItem* FindOrLoad(const std::string& name, MemoryCharge* memory);
     void DropOlderThan(int age);
 
-    void LeftOut() const;
+    void LeftOut(Refusal why) const;
 
     Loader Load;
-    std::function<void()> OnLeftOut;
+    LeftOutEvent OnLeftOut;
     std::map<std::string, TBitmapItem, TextLess> Items;
-    // What could not be had is asked for once a document, however often the document names it.
+    // What could not be had, or was refused for what its file holds, is asked for once a document,
+    // however often the document names it.
     std::set<std::string, TextLess> Missing;
     std::int64_t PixelsHeld = 0;
     int CacheLimit = 4;

@@ -22,10 +22,18 @@ constexpr std::string_view kControlsLeftOut =
     "left out.";
 constexpr std::string_view kPicturesLeftOut =
     "Some pictures were left out: they would take more memory than the viewer allows.";
+constexpr std::string_view kPicturesTooLarge =
+    "Some pictures were left out: they are larger than the viewer can decode.";
+constexpr std::string_view kPicturesTooSlow =
+    "Some pictures were left out: they would take too long to decode.";
+constexpr std::string_view kPicturesNotExtracted =
+    "Some pictures were left out: the page takes more out of the book than the viewer allows at "
+    "once.";
 
-constexpr std::array kLeftOutNotices = {kRestLeftOutForMemory, kRestLeftOutForSize,
-                                        kLinesLeftOut,         kTextLeftOut,
-                                        kControlsLeftOut,      kPicturesLeftOut};
+constexpr std::array kLeftOutNotices = {
+    kRestLeftOutForMemory, kRestLeftOutForSize, kLinesLeftOut,
+    kTextLeftOut,          kControlsLeftOut,    kPicturesLeftOut,
+    kPicturesTooLarge,     kPicturesTooSlow,    kPicturesNotExtracted};
 
 // Whether the message is one of the notices above, rather than a fault to show each time.
 inline bool TellsWhatWasLeftOut(std::string_view message) {

@@ -20,6 +20,15 @@ public:
     virtual PicturePtr WithoutCornerColor() const = 0;
 };
 
+// Why a picture that could be read is not shown.
+enum class Refusal {
+    None,
+    Memory,      // it would take more memory than is left
+    Size,        // it has more pixels than any picture may
+    Work,        // decoding it would take too long
+    Extraction,  // its page has taken as much out of the book as one load may
+};
+
 // The answer to a request for a picture. Without a bitmap the placeholder shows.
 struct LoadedPicture {
     // Opaque but for an alpha channel of its own: pixels that the file marks transparent show
@@ -27,8 +36,8 @@ struct LoadedPicture {
     PicturePtr Bitmap;
     // The same, transparent where the file marks it so; null for a file that marks nothing.
     PicturePtr Transparent;
-    // No bitmap, for want of memory and not for a fault of the file.
-    bool LeftOut = false;
+    // Why there is no bitmap, when it is not for a fault of the file.
+    Refusal LeftOut = Refusal::None;
 };
 
 struct Placeholders {

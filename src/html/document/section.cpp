@@ -3,6 +3,7 @@
 #include "html/document/section.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "html/document/left_out.h"
 #include "html/document/line_painter.h"
@@ -113,24 +114,39 @@ void TSection::BreakLines(const LayoutContext& context, IndentManager& indents, 
         Lines.push_back(builder.NextLine(start, SectionHeight));
         SectionHeight = Lines.back().Bottom();
     }
-    TakeLineMemory(context.Memory);
+    if (!TakeLineMemory(context.Memory)) {
+        SectionHeight = Lines.back().Bottom();
+        if (!std::exchange(LinesCut, true) && context.Host.ReportError) {
+            context.Host.ReportError(std::string(kLinesLeftOut));
+        }
+    }
     // The next list item starts below a float that this one brought.
     SectionHeight = std::max(SectionHeight, indents.WiderLeftBottom() - y);
     DrawHeight = std::max(SectionHeight, indents.FloatsBottom() - y);
 }
 
 // Lines are kept from one layout to the next, so what they hold only grows.
-void TSection::TakeLineMemory(MemoryCharge& memory) {
+bool TSection::TakeLineMemory(MemoryCharge& memory) {
     const std::size_t paid =
         std::max(LinesPaidFor, std::size_t{1} + FContent.Length() / kCharsPerPaidLine);
     if (Lines.capacity() <= paid) {
-        return;
+        return true;
     }
     const auto growth = static_cast<std::int64_t>((Lines.capacity() - paid) * sizeof(LineRec));
-    if (!memory.Take(growth)) {
-        throw EProcessError(std::string(kLinesLeftOut));
+    if (memory.Take(growth)) {
+        LinesPaidFor = Lines.capacity();
+        return true;
     }
-    LinesPaidFor = Lines.capacity();
+    // Of the lines beyond those paid for, as many as there is memory for, give or take a half.
+    const std::size_t made = Lines.size();
+    std::size_t more = made > paid ? made - paid : 0;
+    while (more > 0 && !memory.Take(static_cast<std::int64_t>(more * sizeof(LineRec)))) {
+        more /= 2;
+    }
+    Lines.resize(std::min(made, paid + more));
+    Lines.shrink_to_fit();
+    LinesPaidFor = std::max(paid + more, Lines.capacity());
+    return Lines.size() == made;
 }
 
 Coord TSection::ClearDistance(const IndentManager& indents, Coord y) const {
@@ -149,8 +165,12 @@ void TSection::PlaceContent(Placement& placement) {
     if (Anchor) {
         placement.AnchorTops[*Anchor] = DrawTop;
     }
+    // Controls past the lines that were kept have no place.
+    const int shown = Lines.empty() ? 0 : Lines.back().End();
     for (const InlineControl& control : FContent.Controls()) {
-        placement.Controls.push_back({control.Object, Corner() + control.Corner});
+        if (control.Pos < shown) {
+            placement.Controls.push_back({control.Object, Corner() + control.Corner});
+        }
     }
 }
 

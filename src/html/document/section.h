@@ -76,13 +76,15 @@ protected:
 
 private:
     Coord ClearDistance(const IndentManager& indents, Coord y) const;
-    // Throws EProcessError when the page has no memory left for the lines just made.
-    void TakeLineMemory(MemoryCharge& memory);
+    // When the page has no memory left for all the lines just made, keeps those that it can pay
+    // for and answers false.
+    bool TakeLineMemory(MemoryCharge& memory);
     // The first line that ends below a document Y, or null.
     const LineRec* LineAt(Coord y) const;
 
     std::vector<LineRec> Lines;
     std::size_t LinesPaidFor = 1;  // the first comes with the block
+    bool LinesCut = false;         // and the reader was told
 };
 
 // One line of preformatted text: every blank stays, and it does not wrap.

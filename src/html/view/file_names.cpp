@@ -39,19 +39,25 @@ std::string LinkToDosName(std::string_view url) {
 }
 
 std::string ExpandName(std::string_view name, std::string_view base, std::string_view currentFile) {
+    FolderListings listings;
+    return ExpandName(name, base, currentFile, listings);
+}
+
+std::string ExpandName(std::string_view name, std::string_view base, std::string_view currentFile,
+                       FolderListings& listings) {
     std::string written(TrimSpaces(name));
     if (IsAbsolute(written) && FileExists(written)) {
         return written;
     }
     const std::string dosName = LinkToDosName(written);
     if (HasDrive(dosName) || dosName.starts_with('\\') || SameText(base, "DosPath")) {
-        return ResolveName(dosName);
+        return ResolveName(dosName, listings);
     }
     if (base.empty()) {
-        return ResolveName(std::string(ExtractFilePath(currentFile)) + dosName);
+        return ResolveName(std::string(ExtractFilePath(currentFile)) + dosName, listings);
     }
     const bool isHostFolder = IsAbsolute(base) && DirectoryExists(std::string(base));
-    return ResolveName((isHostFolder ? std::string(base) : ToDosName(base)) + dosName);
+    return ResolveName((isHostFolder ? std::string(base) : ToDosName(base)) + dosName, listings);
 }
 
 SplitUrl SplitFileName(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "html/document/url.h"
+#include "platform/paths.h"
 
 namespace tovrik::html {
 
@@ -14,6 +15,9 @@ std::string LinkToDosName(std::string_view url);
 // `currentFile`. A name that is absolute, or any under the base "DosPath", counts by itself; the
 // others go behind the base, or without one behind the folder of the file. The file need not exist.
 std::string ExpandName(std::string_view name, std::string_view base, std::string_view currentFile);
+// The same, with the folders that it reads remembered in `listings`.
+std::string ExpandName(std::string_view name, std::string_view base, std::string_view currentFile,
+                       FolderListings& listings);
 
 // Parts a host path from the "#anchor" behind it. The path may itself hold '#': it is the longest
 // that names a file, and where none does, what comes before the first '#'.

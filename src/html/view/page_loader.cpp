@@ -61,6 +61,9 @@ void PageLoader::SetBase(const std::string& base) {
 }
 
 std::string PageLoader::ExpandFileName(std::string_view name) const {
+    if (FProcessing) {
+        return ExpandName(name, FHead.DocBase, FCurrentFile, Listings);
+    }
     return ExpandName(name, FHead.DocBase, FCurrentFile);
 }
 
@@ -221,6 +224,8 @@ void PageLoader::WhileBusy(const std::function<void()>& work) {
 
 void PageLoader::SetProcessing(bool processing) {
     FProcessing = processing;
+    // The disk may change between loads.
+    Listings = {};
     Events.Fire(&TPageView::OnProcessing, processing);
 }
 

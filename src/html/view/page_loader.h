@@ -10,6 +10,7 @@
 #include "html/view/selection.h"
 #include "html/view/view_events.h"
 #include "html/view/viewport.h"
+#include "platform/paths.h"
 
 namespace tovrik::html {
 
@@ -27,6 +28,8 @@ public:
     const std::string& CurrentFile() const { return FCurrentFile; }
     HistoryEntry CurrentPlace() const;
     void SetBase(const std::string& base);
+    // While the view is Processing, each folder is read once: a page may name thousands of files
+    // of a folder that holds thousands more.
     std::string ExpandFileName(std::string_view name) const;
 
     void LoadFile(const SplitUrl& name, FileType type);
@@ -64,6 +67,7 @@ private:
 
     DocumentHead FHead;
     std::string FCurrentFile;
+    mutable FolderListings Listings;  // of this load or layout
     FileType Type = FileType::Html;
 };
 

@@ -1,3 +1,4 @@
+#include "support/bounded_account.h"
 #include "support/test_page.h"
 
 namespace tovrik::html {
@@ -81,7 +82,10 @@ TEST(ImageCache, KeepsAPictureForItsNumberOfDocuments) {
 TEST(ImageCache, OnePageCannotFillTheMemoryWithPicturesAndSaysSo) {
     FixedHost host;
     int leftOut = 0;
-    TStringBitmapList cache(host.Host().GetBitmap, [&leftOut] { ++leftOut; });
+    TStringBitmapList cache(host.Host().GetBitmap, [&leftOut](Refusal why) {
+        EXPECT_EQ(why, Refusal::Memory);
+        ++leftOut;
+    });
     EXPECT_TRUE(cache.FetchImage("p9000x9000a", Transparency::Own));
     EXPECT_TRUE(cache.FetchImage("p9000x9000b", Transparency::Own));
     EXPECT_EQ(leftOut, 0);
@@ -103,6 +107,21 @@ TEST(ImageCache, AsksForAMissingPictureOnceADocument) {
         EXPECT_EQ(host.Requests.size(), static_cast<std::size_t>(document));
         cache.AgeImages();
     }
+}
+
+TEST(ImageCache, APageRemembersAMissingNameOnlyWhileItHasMemoryForIt) {
+    FixedHost host;
+    TStringBitmapList cache(host.Host().GetBitmap);
+    // Room for one name and its entry, not for two.
+    const auto account = std::make_shared<BoundedAccount>(150);
+    MemoryCharge page(account);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(cache.FetchImage("none", Transparency::Own, &page));
+        EXPECT_FALSE(cache.FetchImage("other", Transparency::Own, &page));
+    }
+    // The first name fits, and the second is asked for each time.
+    EXPECT_GT(page.Held(), 0);
+    EXPECT_EQ(host.Requests.size(), 11U);
 }
 
 TEST(ImageMaps, TheFirstAreaUnderThePointDecides) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "html/document/left_out.h"
+#include "html/document/line_builder.h"
 #include "platform/errors.h"
 #include "support/bounded_account.h"
 #include "support/scratch_folder.h"
@@ -313,6 +314,25 @@ TEST(PageMemory, LinesPastTheFirstOfABlockArePaidForAtLayout) {
     EXPECT_LE(account->Held, account->Bound);
     EXPECT_GT(account->Held - unwrapped, 1'000'000);
     EXPECT_TRUE(narrow.Paint(1 << 30).Text().ends_with("end"));
+}
+
+TEST(PageMemory, ABlockOfPicturesWithoutMemoryForAllItsLinesKeepsThoseThatFit) {
+    // One block of pictures, and in a narrow window each takes a line.
+    const std::string html = Repeat("<img src=p10x10>", 10'000) + "<p>end";
+    const auto wideAccount = std::make_shared<BoundedAccount>(100'000'000);
+    const TestPage wide(html, 200'000, wideAccount);
+    ASSERT_TRUE(wide.Errors.empty());
+
+    const auto account =
+        std::make_shared<BoundedAccount>(wideAccount->Held + 10'000 * sizeof(LineRec) / 4);
+    const TestPage narrow(html, 1, account);
+    EXPECT_THAT(narrow.Errors, testing::ElementsAre(testing::HasSubstr("its lines would take")));
+    const RecordingCanvas painted = narrow.Paint(1 << 30);
+    const std::string content = painted.Content();
+    const auto pictures = std::count(content.begin(), content.end(), '<');
+    EXPECT_GT(pictures, 1000);
+    EXPECT_LT(pictures, 10'000);
+    EXPECT_EQ(painted.Text(), "end");
 }
 
 TEST(PageMemory, ListsAndTextAreasPayForWhatTheyHold) {

@@ -1,3 +1,5 @@
+#include <QBuffer>
+#include <QImageWriter>
 #include <QPainter>
 
 #include "html/view/halftone.h"
@@ -7,6 +9,7 @@
 #include "html/view/qt_picture.h"
 #include "html/view/qt_types.h"
 #include "html/view/view_fixture.h"
+#include "support/bounded_account.h"
 
 namespace tovrik::html {
 namespace {
@@ -205,6 +208,97 @@ TEST(PictureFiles, TheExtensionChoosesTheReader) {
         EXPECT_TRUE(!picture || picture->Extent() == (Size{5, 3})) << test.Name;
     }
     EXPECT_FALSE(LoadImageFile(folder.Path("missing.png")));
+}
+
+std::string Progressive(const QImage& image) {
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QImageWriter writer(&file, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return file.data().toStdString();
+}
+
+TEST(PictureFiles, WhileADecoderReadsScanAfterScanItsCoefficientsAreCharged) {
+    // 64 pixels square in colour: 8 by 8 blocks of brightness, and 4 by 4 of each colour channel.
+    const QImage image = Solid(64, 64, QColor(200, 120, 40));
+    const std::int64_t coefficients = (64 + 16 + 16) * 128;
+    const std::int64_t picture = QtPicture::CostOf({64, 64});
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::int64_t Peak;
+    } cases[] = {
+        {"progressive.jpg", Progressive(image), picture + coefficients},
+        {"baseline.jpg", Encode(image, "jpg"), picture},
+        {"alpha.png", Encode(Solid(64, 64, QColor(0, 0, 0, 100)), "png"), picture + 64 * 64 * 4},
+    };
+    const ScratchFolder folder;
+    for (const auto& test : cases) {
+        const auto account = std::make_shared<BoundedAccount>(std::int64_t{1} << 30);
+        const LoadedPicture loaded = LoadImageAndMask(folder.Write(test.Name, test.Bytes), account);
+        ASSERT_TRUE(loaded.Bitmap) << test.Name;
+        EXPECT_EQ(account->Peak, test.Peak) << test.Name;
+        EXPECT_EQ(account->Held, picture) << test.Name;
+    }
+}
+
+TEST(PictureFiles, AJpegCutAnywhereIsReadWithinItsBytes) {
+    const std::string jpeg = Progressive(Solid(64, 64, QColor(200, 120, 40)));
+    const ScratchFolder folder;
+    for (std::size_t length = 0; length < jpeg.size(); ++length) {
+        const LoadedPicture loaded =
+            LoadImageAndMask(folder.Write("cut.jpg", jpeg.substr(0, length)));
+        ASSERT_EQ(loaded.LeftOut, Refusal::None) << length;
+    }
+}
+
+// A progressive JPEG of one channel, 4096 pixels square, whose scans each pass over its 262,144
+// blocks and hold no data.
+std::string EmptyScans(int scans) {
+    std::string jpeg = "\xFF\xD8\xFF\xC2\0\x0B\x08\x10\0\x10\0\x01\x01\x11\0"s;
+    for (int scan = 0; scan < scans; ++scan) {
+        jpeg += "\xFF\xDA\0\x08\x01\x01\0\x01\x3F\0"s;
+    }
+    return jpeg + "\xFF\xD9";
+}
+
+std::string LittleEndian(std::uint64_t value, int bytes) {
+    std::string text;
+    for (int byte = 0; byte < bytes; ++byte) {
+        text += static_cast<char>(value >> (8 * byte));
+    }
+    return text;
+}
+
+TEST(PictureFiles, APictureRefusedForWhatItsFileAsksSaysWhy) {
+    const std::string side = LittleEndian(65535, 2);
+    const std::string gif = "GIF89a" + side + side + "\x80\0\0"s + std::string(6, '\0') + "," +
+                            std::string(4, '\0') + side + side + "\0\x02\x02\x44\x01\0;"s;
+    const auto bmp = [](std::uint32_t width, std::uint32_t height) {
+        return "BM" + LittleEndian(0, 8) + LittleEndian(54, 4) + LittleEndian(40, 4) +
+               LittleEndian(width, 4) + LittleEndian(height, 4) + LittleEndian(1, 2) +
+               LittleEndian(24, 2) + std::string(1024, '\x7F');
+    };
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        Refusal Why;
+    } cases[] = {
+        {"huge.gif", gif, Refusal::Size},
+        {"huge.bmp", bmp(65535, 65535), Refusal::Size},
+        {"top-down.bmp", bmp(20000, -20000), Refusal::Size},
+        {"cut.bmp", bmp(20, 20), Refusal::None},
+        // Some 64 million passes are about a second's work, and more are refused unread.
+        {"scans.jpg", EmptyScans(300), Refusal::Work},
+        {"fewer.jpg", EmptyScans(200), Refusal::None},
+    };
+    const ScratchFolder folder;
+    for (const auto& test : cases) {
+        const LoadedPicture loaded = LoadImageAndMask(folder.Write(test.Name, test.Bytes));
+        EXPECT_FALSE(loaded.Bitmap) << test.Name;
+        EXPECT_EQ(loaded.LeftOut, test.Why) << test.Name;
+    }
 }
 
 TEST(QtPicture, TheCornerColourIsClearedInACopyThatSharesThePixels) {
