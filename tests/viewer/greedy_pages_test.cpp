@@ -30,19 +30,20 @@ std::string TenFrames(const std::string& source) {
            "</frameset>";
 }
 
-TEST_F(ViewerGreedyPages, FramesReadNoMoreThanTheirWeightAndSaySoOnEachLoad) {
+TEST_F(ViewerGreedyPages, FramesReadNoMoreThanTheirWeightAndSaySoOnceForThePage) {
     // Five megabytes of source that make nearly nothing in memory.
     OpenBook({{"frames.htm", TenFrames("big.htm")},
-              {"big.htm", "<title>Big</title><!" + std::string(5 << 20, ' ') + '>'}});
-    for (int i = 0; i < 2; ++i) {
-        Go("frames.htm");
+              {"big.htm", "<title>Big</title><!" + std::string(5 << 20, ' ') + '>'},
+              {"other.htm", "<title>Other</title>"}});
+    for (const std::string page : {"frames.htm", "other.htm", "frames.htm"}) {
+        Go(page);
         QApplication::processEvents();
-        EXPECT_EQ(std::ranges::count(FrameTitles(), "Big"), 7);
-        EXPECT_EQ(std::ranges::count(FrameTitles(), "*** ERROR MESSAGE ***"), 0);
-        EXPECT_THAT(User.Errors, testing::ElementsAre(
-                                     testing::HasSubstr("Some frames of this page were left out")));
-        User.Errors.clear();
     }
+    EXPECT_EQ(std::ranges::count(FrameTitles(), "Big"), 7);
+    EXPECT_EQ(std::ranges::count(FrameTitles(), "*** ERROR MESSAGE ***"), 0);
+    EXPECT_THAT(User.Errors,
+                testing::ElementsAre(testing::HasSubstr("Some frames of this page were left out")));
+    User.Errors.clear();
 }
 
 // A small file, and about a seventh of the budget when it is decoded.

@@ -20,6 +20,9 @@ constexpr std::string_view kTextLeftOut =
 constexpr std::string_view kControlsLeftOut =
     "This page has more form controls than the viewer makes: those past the first 12,000 were "
     "left out.";
+constexpr std::string_view kFramesLeftOut =
+    "Some frames of this page were left out: together their pages come to more than the 32 MB "
+    "that the frames of one page may read.";
 constexpr std::string_view kPicturesLeftOut =
     "Some pictures were left out: they would take more memory than the viewer allows.";
 constexpr std::string_view kPicturesTooLarge =
@@ -31,9 +34,9 @@ constexpr std::string_view kPicturesNotExtracted =
     "once.";
 
 constexpr std::array kLeftOutNotices = {
-    kRestLeftOutForMemory, kRestLeftOutForSize, kLinesLeftOut,
-    kTextLeftOut,          kControlsLeftOut,    kPicturesLeftOut,
-    kPicturesTooLarge,     kPicturesTooSlow,    kPicturesNotExtracted};
+    kRestLeftOutForMemory, kRestLeftOutForSize,  kLinesLeftOut,    kTextLeftOut,
+    kControlsLeftOut,      kFramesLeftOut,       kPicturesLeftOut, kPicturesTooLarge,
+    kPicturesTooSlow,      kPicturesNotExtracted};
 
 // Whether the message is one of the notices above, rather than a fault to show each time.
 inline bool TellsWhatWasLeftOut(std::string_view message) {

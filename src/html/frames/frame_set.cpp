@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "html/document/left_out.h"
 #include "html/frames/frame.h"
 #include "html/frames/framed_view.h"
 #include "platform/text.h"
 
 namespace tovrik::html {
 namespace {
-
-const std::string kFramesLeftOut =
-    "Some frames of this page were left out: together their pages come to more than the 32 MB "
-    "that the frames of one page may read.";
 
 // Place names begin like the targets that HTML keeps for itself, so no frame of a page bears one.
 constexpr std::string_view kPlacePrefix = "_frame";
@@ -34,7 +31,8 @@ std::shared_ptr<TFrameSet> TFrameSet::Create(TFramedView& view) {
 TFrameSet::TFrameSet(TFramedView& view)
     : TSubFrameSet(view, *this, /*bevelWidth=*/1), FramedView(view) {
     LeftOutNotice.setSingleShot(true);
-    LeftOutNotice.callOnTimeout(this, [this] { FramedView.ReportError(kFramesLeftOut); });
+    LeftOutNotice.callOnTimeout(this,
+                                [this] { FramedView.ReportError(std::string(kFramesLeftOut)); });
 }
 
 void TFrameSet::LoadFromFile(const SplitUrl& file) {
