@@ -11,6 +11,8 @@ namespace {
 constexpr int kBlockSide = 8;
 // 64 coefficients of 16 bits.
 constexpr std::int64_t kBytesPerBlock = 128;
+// Far past any bound on the work, and far from the end of the integer.
+constexpr std::int64_t kMostBlocks = std::int64_t{1} << 60;
 
 // A frame header's components, in the order of the header.
 struct Component {
@@ -183,7 +185,8 @@ struct Walk {
         if (++Scans == 1 && Byte(segment, 0) < components) {
             FirstFrame->Progressive = true;
         }
-        BlocksDecoded += BlocksOfScan(*FirstFrame, segment);
+        // A file of many scans, each of the most components, could count past any integer.
+        BlocksDecoded = std::min(BlocksDecoded + BlocksOfScan(*FirstFrame, segment), kMostBlocks);
         return true;
     }
 };
