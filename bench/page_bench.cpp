@@ -249,6 +249,8 @@ private:
     static double TimeRun(const WindowRun& run) {
         run.SetUp();
         QCoreApplication::processEvents();
+        // As the event loop would, frees the widgets of the page that the view has left.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return MillisecondsOnTrimmedHeap(run.Work);
     }
 
