@@ -387,9 +387,10 @@ private:
         MeasureResizing(view, nearEnd);
     }
 
-    // Through a page of as many form controls as a page makes, check boxes made with the page and
-    // drop-down lists made as they come into sight, beside a page of words in their place. Each
-    // run loads its page anew, so that the lists are made while it is timed.
+    // Through pages of as many form controls as a page makes, beside a page of words in their
+    // place: check boxes made with the page and drop-down lists made as they come into sight, and
+    // check boxes alone, hundreds of them in sight at once. Each run loads its page anew, so that
+    // the lists are made while it is timed.
     void MeasureScrollingControls() {
         constexpr int kPairs = 6'000;
         TPageView view;
@@ -403,15 +404,20 @@ private:
                              }};
         };
         std::string controls = "<form>";
+        std::string boxes = "<form>";
         std::string words;
         for (int pair = 0; pair < kPairs; ++pair) {
             controls += "<input type=checkbox><select><option>an option</select>\n";
+            boxes += "<input type=checkbox><input type=checkbox>\n";
             words += "a box and a list\n";
         }
         const Comparison lines = CompareRuns(scrollThrough(controls), scrollThrough(words));
+        const Comparison boxLines = CompareRuns(scrollThrough(boxes), scrollThrough(words));
         Report("scroll_controls_line_ms", lines.First / kScrolledLines);
+        Report("scroll_boxes_line_ms", boxLines.First / kScrolledLines);
         Report("scroll_words_line_ms", lines.Second / kScrolledLines);
         Report("scroll_controls_ratio", lines.Ratio());
+        Report("scroll_boxes_ratio", boxLines.Ratio());
     }
 
     // At the end of the long page. A new height only places the bars; a new width lays it out.

@@ -109,6 +109,10 @@ void TSectionList::PlaceControls(const Rect& window, Coord x) {
     }
 }
 
+std::size_t TSectionList::ControlsInSight() const {
+    return FContent->Placed.InSight.size();
+}
+
 std::vector<std::size_t> TSectionList::ControlsNear(const Rect& window) {
     Placement& placed = FContent->Placed;
     // The first time after a layout every control counts, for each may have been shown with its

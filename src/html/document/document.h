@@ -77,6 +77,8 @@ public:
     // Shows the form controls that meet `window` at their places and hides the others. Due after
     // each layout, scroll and resize.
     void PlaceControls(const Rect& window, Coord x);
+    // How many the last of those showed.
+    std::size_t ControlsInSight() const;
 
     // A copy for printing: black on white, without table colours or selection. It must be laid out
     // for the paper, and go before this document changes.

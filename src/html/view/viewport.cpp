@@ -20,6 +20,10 @@ namespace {
 constexpr Coord kPaintWidth = 1300;
 // A line nearer than this to the bottom of the window counts as out of sight.
 constexpr int kRevealMargin = 20;
+// Moving a widget on screen costs Qt a repaint of where it was and where it goes, and a scroll that
+// takes all widgets along costs a little for each, in sight or not. Beyond this many in sight, the
+// second is cheaper.
+constexpr std::size_t kControlsMovedOneByOne = 64;
 
 void Arrange(QScrollBar& bar, const BarGeometry& geometry) {
     const QSignalBlocker blocker(bar);
@@ -187,7 +191,11 @@ void Viewport::ShowFrom(Coord y) {
     }
     // The background moves in whole steps, so only then can the pixels on the screen be kept.
     if (distance % kLineStep == 0 && std::abs(distance) < FPanel.height()) {
-        FPanel.scroll(0, static_cast<int>(distance), FPanel.rect());
+        if (FDocument.ControlsInSight() > kControlsMovedOneByOne) {
+            FPanel.scroll(0, static_cast<int>(distance));
+        } else {
+            FPanel.scroll(0, static_cast<int>(distance), FPanel.rect());
+        }
     } else {
         FPanel.update();
     }

@@ -1,4 +1,8 @@
+#include <optional>
+#include <vector>
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -119,6 +123,43 @@ TEST_F(PageViewScrolling, WhatScrollingLeavesOnTheScreenEqualsAFreshPaint) {
         Key(key);
         ASSERT_EQ(onScreen(), Screen());
     }
+}
+
+// So many controls in sight that they scroll with the pixels of the page rather than one by one.
+TEST_F(PageViewScrolling, AWindowFullOfControlsKeepsEachAtItsPlaceOnThePage) {
+    std::string page = "<form>";
+    for (int i = 0; i < 600; ++i) {
+        page += "<input type=checkbox>" + std::to_string(i) + ' ';
+    }
+    Open("a.htm", page);
+    View->setFocus();
+    const auto boxes = Panel().findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly);
+    // Where each box stands on the page, and whether it is shown.
+    const auto places = [&] {
+        RunEvents();
+        std::vector<std::optional<int>> tops;
+        for (const QCheckBox* box : boxes) {
+            EXPECT_TRUE(!box->isVisible() || box->geometry().intersects(Panel().rect()))
+                << box->y();
+            tops.push_back(box->isVisible() ? std::optional(box->y() + View->ScrollPos() * 16)
+                                            : std::nullopt);
+        }
+        return tops;
+    };
+    const std::vector<std::optional<int>> first = places();
+    ASSERT_GT(std::ranges::count_if(first, [](const auto& top) { return top.has_value(); }), 64);
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Up}) {
+        const std::vector<std::optional<int>> before = places();
+        Key(key);
+        const std::vector<std::optional<int>> after = places();
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (before[i] && after[i]) {
+                ASSERT_EQ(*before[i], *after[i]) << i;
+            }
+        }
+    }
+    EXPECT_EQ(places(), first);
 }
 
 TEST_F(PageViewScrolling, TheBackgroundPatternFollowsTheScrollBar) {
