@@ -2,19 +2,28 @@
 // Measures what each kind of part of a page holds in memory once it is shown, its widget included,
 // beside what the viewer's memory budget charges for it. Each page is scrolled through, so that
 // every widget has been made. A part's cost is the growth of the heap from a page of a thousand of
-// them to one of three thousand, over two thousand. Ends with a failure when a charge is less than
-// 85% or more than 150% of its cost. The last line is JSON.
+// them to one of three thousand, over two thousand. Then the same for pictures as their decoders
+// read them: the most that the process held while a picture was decoded, beside the most that was
+// charged meanwhile, the decoder's own memory included. Ends with a failure when a charge is less
+// than 85% or more than 150% of its cost. The last line is JSON.
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
 
 #include "html/view/page_view.h"
+#include "html/view/picture_files.h"
 #include "platform/free_memory.h"
 
 namespace tovrik::html {
@@ -81,11 +90,59 @@ std::int64_t HeapInUse() {
 struct CountingAccount final : MemoryAccount {
     bool Take(std::int64_t bytes) override {
         Held += bytes;
+        Most = std::max(Most, Held);
         return true;
     }
     void GiveBack(std::int64_t bytes) override { Held -= bytes; }
 
     std::int64_t Held = 0;
+    std::int64_t Most = 0;
+};
+
+// A line of /proc/self/status, in bytes.
+std::int64_t StatusBytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key + ':')) {
+            return std::stoll(line.substr(key.size() + 1)) * 1024;
+        }
+    }
+    return 0;
+}
+
+// From now on VmHWM counts from what the process holds now.
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+constexpr int kPictureSide = 3000;
+
+std::string Jpeg(const QImage& image, bool progressive) {
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QImageWriter writer(&file, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.setQuality(90);
+    writer.write(image);
+    std::string bytes = file.data().toStdString();
+    // Its colour sampled as often as its brightness, as pictures of the highest quality are.
+    if (const std::size_t frame = bytes.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
+        frame != std::string::npos) {
+        bytes[frame + 11] = '\x11';
+    }
+    return bytes;
+}
+
+std::string Png(const QImage& image) {
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    image.save(&file, "PNG");
+    return file.data().toStdString();
+}
+
+struct PictureFile {
+    const char* Name;
+    std::string Bytes;
 };
 
 struct Held {
@@ -120,8 +177,49 @@ public:
                     std::to_string(static_cast<std::int64_t>(cost)) + R"(,"charge":)" +
                     std::to_string(static_cast<std::int64_t>(charge)) + '}';
         }
+        kept = RunPictures() && kept;
         std::printf("%s}\n", Json.c_str());
         return kept;
+    }
+
+    bool RunPictures() {
+        QImage photo(kPictureSide, kPictureSide, QImage::Format_RGB32);
+        for (int y = 0; y < kPictureSide; ++y) {
+            for (int x = 0; x < kPictureSide; ++x) {
+                photo.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+            }
+        }
+        const PictureFile pictures[] = {
+            {"jpeg.jpg", Jpeg(photo, false)},
+            {"progressive.jpg", Jpeg(photo, true)},
+            {"png.png", Png(photo)},
+        };
+        const QTemporaryDir folder;
+        bool kept = true;
+        for (const PictureFile& picture : pictures) {
+            const std::string path = folder.filePath(picture.Name).toStdString();
+            std::ofstream(path, std::ios::binary) << picture.Bytes;
+            ReturnFreedMemory();
+            const auto account = std::make_shared<CountingAccount>();
+            ResetPeak();
+            const std::int64_t before = StatusBytes("VmRSS");
+            const LoadedPicture loaded = LoadImageAndMask(path, account);
+            const auto cost = static_cast<double>(StatusBytes("VmHWM") - before);
+            kept = Report(picture.Name, cost, static_cast<double>(account->Most)) && kept &&
+                   loaded.Bitmap != nullptr;
+        }
+        return kept;
+    }
+
+    bool Report(const char* name, double cost, double charge) {
+        const double ratio = charge / cost;
+        const bool fair = ratio >= kLeastCharge && ratio <= kMostCharge;
+        std::printf("%-16s %10.0f %10.0f %6.2f%s\n", name, cost, charge, ratio,
+                    fair ? "" : "  <- the charge has drifted from the cost");
+        Json += std::string(Json.empty() ? "{" : ",") + '"' + name + R"(":{"cost":)" +
+                std::to_string(static_cast<std::int64_t>(cost)) + R"(,"charge":)" +
+                std::to_string(static_cast<std::int64_t>(charge)) + '}';
+        return fair;
     }
 
 private:
