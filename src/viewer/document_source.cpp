@@ -149,9 +149,15 @@ std::optional<std::string> DocumentSource::Extract(const std::string& name) {
     if (!Budget.Allows(cost)) {
         return std::nullopt;
     }
+    return SpendAndCopyOut(*entry, cost, name);
+}
+
+std::optional<std::string> DocumentSource::SpendAndCopyOut(const std::string& entry,
+                                                           std::int64_t cost,
+                                                           const std::string& name) {
     Budget.Spend(cost);
     ShowExtracting(Status, name);
-    return CopyOut(*entry);
+    return CopyOut(entry);
 }
 
 bool DocumentSource::IsTooLargeToKeep(const std::string& name) {
@@ -259,35 +265,28 @@ html::LoadedPicture DocumentSource::LoadPicture(const html::TPageView& sender,
 }
 
 html::LoadedPicture DocumentSource::ExtractPicture(const std::string& name) {
+    ReadFailure.clear();
     const auto entry = FindEntry(name);
     if (!entry || Budget.HasFailed(*entry)) {
         return {};
     }
-    if (!Budget.Allows(CostOfExtracting(*entry))) {
+    const std::int64_t cost = CostOfExtracting(*entry);
+    if (!Budget.Allows(cost)) {
         return {.LeftOut = html::Refusal::Extraction};
     }
     html::LoadedPicture picture;
     try {
-        if (const auto file = Extract(name)) {
-            picture = DecodePicture(*file, *entry);
+        if (const auto file = SpendAndCopyOut(*entry, cost, name)) {
+            picture = html::LoadImageAndMask(*file, FMemory);
+            if (!picture.Bitmap && picture.LeftOut == html::Refusal::None) {
+                Budget.NoteFailure(*entry);
+            }
             HTMLFile.Delete(*file);
         }
     } catch (const EInOutError&) {
         // The placeholder shows.
     }
     Status.SetCaption("");
-    return picture;
-}
-
-html::LoadedPicture DocumentSource::DecodePicture(const std::string& file,
-                                                  const std::string& name) {
-    if (Budget.HasFailed(name)) {
-        return {};
-    }
-    html::LoadedPicture picture = html::LoadImageAndMask(file, FMemory);
-    if (!picture.Bitmap && picture.LeftOut == html::Refusal::None) {
-        Budget.NoteFailure(name);
-    }
     return picture;
 }
 

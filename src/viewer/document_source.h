@@ -114,11 +114,13 @@ public:
 private:
     std::optional<std::string> FindEntry(std::string_view name, html::LetterCase letterCase);
     std::optional<std::string> CopyOut(const std::string& entry);
+    // For an entry whose cost the budget allows; `name` is the one it was asked by.
+    std::optional<std::string> SpendAndCopyOut(const std::string& entry, std::int64_t cost,
+                                               const std::string& name);
     std::optional<std::string> FileBesideBook(const std::string& name) const;
     std::int64_t CostOfExtracting(const std::string& entry);
     std::string OrErrorPage(std::optional<std::string> file, const std::string& name);
     html::LoadedPicture ExtractPicture(const std::string& name);
-    html::LoadedPicture DecodePicture(const std::string& file, const std::string& name);
 
     const ViewerSettings& Settings;
     ProgressPanel& Status;
