@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageWriter>
+
+#include "bench/jpeg_bytes.h"
 
 namespace {
 
@@ -29,16 +29,6 @@ bool WriteBytes(const std::string& bytes, const std::string& path) {
     const bool written =
         file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return file != nullptr && std::fclose(file) == 0 && written;
-}
-
-std::string ProgressiveJpeg(const QImage& image) {
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    QImageWriter writer(&file, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    writer.setQuality(90);
-    writer.write(image);
-    return file.data().toStdString();
 }
 
 // Where each marker segment of a JPEG starts, a scan's data counted with its header.
@@ -77,16 +67,6 @@ std::string WithScans(const std::string& jpeg, int scans) {
         many += jpeg.substr(first, last - first);
     }
     return many + jpeg.substr(end);
-}
-
-// The same frame, with its colour sampled as often as its brightness, as pictures of the highest
-// quality are written: its decoder holds twice the coefficients. The scans no longer match it.
-std::string FullColour(std::string jpeg) {
-    const std::size_t frame = jpeg.find("\xFF\xC2");
-    if (frame != std::string::npos) {
-        jpeg[frame + 11] = '\x11';
-    }
-    return jpeg;
 }
 
 std::string LittleEndian(std::uint64_t value, int bytes) {
@@ -129,9 +109,9 @@ int main(int argc, char** argv) {
     deep.fill(QColor(40, 160, 90, 200));
     QImage photo(kSide, kSide, QImage::Format_RGB32);
     photo.fill(QColor(200, 120, 40));
-    const std::string progressive = ProgressiveJpeg(photo);
+    const std::string progressive = tovrik::JpegBytes(photo, tovrik::JpegScans::Progressive);
     if (!Write(vast, folder + "/vast.png") || !Write(deep, folder + "/deep.png") ||
-        !WriteBytes(FullColour(progressive), folder + "/progressive.jpg") ||
+        !WriteBytes(tovrik::FullColour(progressive), folder + "/progressive.jpg") ||
         !WriteBytes(WithScans(progressive, 10000), folder + "/scans.jpg") ||
         !WriteBytes(HugeGif(), folder + "/huge.gif") ||
         !WriteBytes(HugeBmp(), folder + "/huge.bmp")) {

@@ -19,9 +19,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 
+#include "bench/jpeg_bytes.h"
 #include "html/view/page_view.h"
 #include "html/view/picture_files.h"
 #include "platform/free_memory.h"
@@ -117,22 +117,6 @@ void ResetPeak() {
 
 constexpr int kPictureSide = 3000;
 
-std::string Jpeg(const QImage& image, bool progressive) {
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    QImageWriter writer(&file, "jpeg");
-    writer.setProgressiveScanWrite(progressive);
-    writer.setQuality(90);
-    writer.write(image);
-    std::string bytes = file.data().toStdString();
-    // Its colour sampled as often as its brightness, as pictures of the highest quality are.
-    if (const std::size_t frame = bytes.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
-        frame != std::string::npos) {
-        bytes[frame + 11] = '\x11';
-    }
-    return bytes;
-}
-
 std::string Png(const QImage& image) {
     QBuffer file;
     file.open(QIODevice::WriteOnly);
@@ -190,8 +174,8 @@ public:
             }
         }
         const PictureFile pictures[] = {
-            {"jpeg.jpg", Jpeg(photo, false)},
-            {"progressive.jpg", Jpeg(photo, true)},
+            {"jpeg.jpg", JpegBytes(photo, JpegScans::One)},
+            {"progressive.jpg", FullColour(JpegBytes(photo, JpegScans::Progressive))},
             {"png.png", Png(photo)},
         };
         const QTemporaryDir folder;
