@@ -15,6 +15,7 @@
 #include "platform/programs.h"
 #include "platform/text.h"
 #include "ui/product.h"
+#include "ui/settings_section.h"
 
 namespace tovrik {
 namespace {
@@ -52,8 +53,7 @@ std::vector<SourceFile> ListFiles(const fs::path& folder, const std::string& boo
 
 std::string BuilderOwnerName(const std::string& startDir) {
     const auto owner = Profile(startDir + "tovrikr.ini").ReadString("OEM", "OwnerName");
-    // The builder takes this text for a key that it has not written yet.
-    return (owner && *owner != "default value" ? *owner : LoginName()).substr(0, kMaxTextLength);
+    return (owner && *owner != kStandsForMissing ? *owner : LoginName()).substr(0, kMaxTextLength);
 }
 
 void PublishFolder(const std::string& folder, const std::string& book,

@@ -26,8 +26,8 @@ bool IsBookFile(std::string_view book, std::string_view path) {
         return false;
     }
     const std::string_view name = path.substr(FolderOf(path).size());
-    for (const std::string& own :
-         {std::string(book), OutputPathOf(book), BackupPathOf(book), BackupOutputPathOf(book)}) {
+    for (const std::string& own : {std::string(book), OutputPathOf(book), BackupPathOf(book),
+                                   BackupOutputPathOf(book), OlderBackupPathOf(book)}) {
         if (SameText(name, std::string_view(own).substr(FolderOf(own).size()))) {
             return true;
         }

@@ -32,8 +32,8 @@ TEST_F(FolderBook, HoldsTheRegularFilesAndSurvivesAFailedRemake) {
 }
 
 TEST_F(FolderBook, LeavesOutTheBookItsBackupAndTheirDraftsInAnyCase) {
-    for (const char* name :
-         {"index.html", "Site.EBK", "site.~QZ", "SITE.$$$", "Site.~qz.$$$", "Other.~qz"}) {
+    for (const char* name : {"index.html", "Site.EBK", "site.~QZ", "SITE.$$$", "Site.~qz.$$$",
+                             "SITE.~QZ.OLD", "Other.~qz"}) {
         Folder.Write(std::string("Site/") + name, name);
     }
     const std::string book = Folder.Path("Site/site.ebk");
