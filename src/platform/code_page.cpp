@@ -222,6 +222,11 @@ std::string ConvertUtf8(std::string bytes, Extent extent, PlainFormMarks* marks)
             if (extent == Extent::Start && IsCutCharacter(rest)) {
                 break;
             }
+            // The marks were made for the converted text; on the bytes as they came they would
+            // fall on other characters.
+            if (marks != nullptr) {
+                *marks = {};
+            }
             return bytes;
         }
         const std::size_t at = text.size();

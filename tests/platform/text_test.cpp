@@ -113,6 +113,10 @@ TEST(CodePage, MarksEachByteThatAPlainFormGave) {
     }
     EXPECT_EQ(marks, ".^^.^^^^..");
     EXPECT_FALSE(ToMarkedPageText("é<>\"'").PlainForms.Any());
+    // A text that turns out not to be UTF-8 is read as it came, and nothing of it is marked.
+    const MarkedPageText stray = ToMarkedPageText("→<b> caf\xE9");
+    EXPECT_EQ(stray.Text, "→<b> caf\xE9");
+    EXPECT_FALSE(stray.PlainForms.Any());
 }
 
 TEST(CodePage, TheStartOfATextMayEndInsideACharacter) {

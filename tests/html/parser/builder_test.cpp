@@ -131,6 +131,28 @@ TEST(Sources, PlainFormsEndNoMarkupAndCountAsTheCharactersTheyShow) {
     EXPECT_EQ(page.Widgets.at(1).Text, "->x");
 }
 
+// Accented letters before the markup and an arrow after it put the arrow's plain form, in the
+// page's UTF-8 reading, on the bytes of the markup; a stray byte further on ends that reading.
+TEST(Sources, APageThatIsNotUtf8ToItsEndReadsWholeAsWindows1252) {
+    struct Case {
+        std::string Markup;
+        std::size_t Under;  // where the plain form would fall in it
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {"<!-- remark -->", 12, ""}, {"a<b>bold</b>", 1, "abold"},
+        {"<b>bold</b>", 2, "bold"},  {"<a href=\"x y\">link</a>", 12, "link"},
+        {"&amp;", 0, "&"},
+    };
+    for (const auto& [markup, under, shown] : cases) {
+        const std::size_t accents = markup.size() - under;
+        const TestPage page(Repeat("é", static_cast<int>(accents)) + markup + "→ caf\xE9");
+        EXPECT_EQ(page.Paint().Text(),
+                  Repeat("\xC3\xA9", static_cast<int>(accents)) + shown + "\xE2\x86\x92 caf\xE9")
+            << markup;
+    }
+}
+
 TEST(Sources, ATextAreaAndAValueWithoutQuotesExpandNoReferences) {
     for (const std::string euro : {"\x80", "€"}) {
         const TestPage page(euro +
