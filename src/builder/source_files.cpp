@@ -7,15 +7,8 @@
 
 namespace tovrik::builder {
 
-SourceFiles::SourceFiles(const tFormstate& state, FileSystem& files) : State(state), Files(files) {
-    const std::string& book = state.Path();
-    for (const std::string& path : {book, OutputPathOf(book), BackupPathOf(book),
-                                    BackupOutputPathOf(book), OlderBackupPathOf(book)}) {
-        if (const auto status = Files.Status(path)) {
-            OwnFiles.push_back(status->Id);
-        }
-    }
-}
+SourceFiles::SourceFiles(const tFormstate& state, FileSystem& files)
+    : State(state), Files(files), OwnFiles(BookFileIds(state.Path(), files)) {}
 
 bool SourceFiles::IsBookFile(const std::string& path) const {
     if (tovrik::IsBookFile(State.Path(), path)) {

@@ -21,8 +21,8 @@ class SourceFiles {
 public:
     SourceFiles(const tFormstate& state, FileSystem& files);
 
-    // The book, its output, its backup or the backup's output, under whatever name. None may
-    // become an entry of the book.
+    // The book, its output, its backup, the backup's output or the backup before it, under
+    // whatever name and in whatever case. None may become an entry of the book.
     bool IsBookFile(const std::string& path) const;
 
     // Nothing if the entry's file is gone.

@@ -21,11 +21,9 @@ std::string OlderBackupPathOf(std::string_view book) {
     return BackupPathOf(book) + ".old";
 }
 
-bool IsBookFile(std::string_view book, std::string_view path) {
-    if (FolderOf(path) != FolderOf(book)) {
-        return false;
-    }
-    const std::string_view name = path.substr(FolderOf(path).size());
+namespace {
+
+bool IsBookFileName(std::string_view book, std::string_view name) {
     for (const std::string& own : {std::string(book), OutputPathOf(book), BackupPathOf(book),
                                    BackupOutputPathOf(book), OlderBackupPathOf(book)}) {
         if (SameText(name, std::string_view(own).substr(FolderOf(own).size()))) {
@@ -33,6 +31,27 @@ bool IsBookFile(std::string_view book, std::string_view path) {
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool IsBookFile(std::string_view book, std::string_view path) {
+    return FolderOf(path) == FolderOf(book) &&
+           IsBookFileName(book, path.substr(FolderOf(path).size()));
+}
+
+std::vector<FileId> BookFileIds(std::string_view book, FileSystem& files) {
+    const std::string folder = FolderOf(book);
+    std::vector<FileId> ids;
+    // A disk that keeps case may hold several spellings of each name.
+    for (const std::string& name : ListFolder(folder.empty() ? "." : folder)) {
+        if (IsBookFileName(book, name)) {
+            if (const auto status = files.Status(folder + name)) {
+                ids.push_back(status->Id);
+            }
+        }
+    }
+    return ids;
 }
 
 }  // namespace tovrik

@@ -65,6 +65,33 @@ TEST_F(BookListTest, NorAreItsBackupAndTheDraftsOfBothInAnyCase) {
     EXPECT_THAT(list.Names(), ElementsAre("a.htm", "Other.~qz"));
 }
 
+// A disk that keeps case may spell the backup otherwise than the book, and any folder may hold
+// other names of the book's files.
+TEST_F(BookListTest, NorAreOtherNamesOfAnyOfThemInAnyFolder) {
+    MakeBook({"a.htm"});
+    Folder.Write("a.htm", "");
+    Folder.Write("sub/own.htm", "");
+    Folder.Write("guide.~QZ", "backup");
+    Folder.Write("GUIDE.~qz.OLD", "the backup before it");
+    Folder.Write("Guide.~QZ.$$$", "the backup's draft");
+    const auto state = OpenBook(Program, Book);
+    namespace fs = std::filesystem;
+    for (const auto& [file, link] : {std::pair("Guide.EBK", "sub/hard.htm"),
+                                     {"guide.~QZ", "sub/backup.htm"},
+                                     {"GUIDE.~qz.OLD", "old.htm"},
+                                     {"Guide.~QZ.$$$", "sub/draft.htm"},
+                                     {"Guide.$$$", "output.htm"}}) {
+        fs::create_hard_link(Folder.Path(file), Folder.Path(link));
+    }
+    BookList list(*state, Files);
+    list.Exclude({"a.htm"});
+    EXPECT_EQ(list.Include(Folder.Path(), {"a.htm", "old.htm", "output.htm"}).Added, 1);
+    EXPECT_EQ(
+        list.Include(Folder.Path("sub/"), {"hard.htm", "backup.htm", "draft.htm", "own.htm"}).Added,
+        1);
+    EXPECT_THAT(list.Names(), ElementsAre("a.htm", "sub\\own.htm"));
+}
+
 TEST_F(BookListTest, AnEmptiedListIsAChangeOnlyToAnExistingBook) {
     {
         const auto state = NewBook(Program, Book);

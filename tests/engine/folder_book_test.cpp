@@ -43,6 +43,25 @@ TEST_F(FolderBook, LeavesOutTheBookItsBackupAndTheirDraftsInAnyCase) {
     EXPECT_EQ(engine.Signature().OwnerName, "Ann");
 }
 
+TEST_F(FolderBook, LeavesOutOtherNamesOfThemInAnyFolder) {
+    Folder.Write("Site/index.html", "page");
+    const std::string book = Folder.Path("Site/Guide.EBK");
+    PublishFolder(Folder.Path("Site"), book);
+    Folder.Write("Site/guide.~QZ", "backup");
+    Folder.Write("Site/GUIDE.~qz.OLD", "the backup before it");
+    namespace fs = std::filesystem;
+    for (const auto& [file, link] : {std::pair("Guide.EBK", "hard.htm"),
+                                     {"guide.~QZ", "sub/backup.htm"},
+                                     {"GUIDE.~qz.OLD", "sub/deeper/old.htm"}}) {
+        fs::create_directories(fs::path(Folder.Path("Site/" + std::string(link))).parent_path());
+        fs::create_hard_link(Folder.Path("Site/" + std::string(file)),
+                             Folder.Path("Site/" + std::string(link)));
+    }
+    PublishFolder(Folder.Path("Site"), book);
+    tTVRKengine engine(book, "", DirectoryOrder::AsInFile);
+    EXPECT_THAT(EntryNames(engine), testing::ElementsAre("index.html"));
+}
+
 TEST_F(FolderBook, SignsAsTheBuilderStartedInTheSameFolderWould) {
     const std::string folder = Folder.Path("Start/");
     Folder.Write("Start/tovrikr.ini", "[OEM]\nOwnerName=Kestrel Books\n");
