@@ -40,9 +40,10 @@ std::string DestinationOf(const std::string& name, const std::string& extractPat
     return resolved.starts_with(root) ? resolved : path;
 }
 
-void Extract(tTVRKengine& engine, const std::string& name, const std::string& path) {
+void Extract(tTVRKengine& engine, const std::string& name, const std::string& path,
+             std::string_view failure) {
     if (engine.ExtractEntry(name, path) != EngineStatus::Ok) {
-        throw EInOutError(engine.LastError());
+        throw EInOutError(name + ' ' + std::string(failure) + ".\n\n" + engine.LastError());
     }
 }
 
@@ -52,14 +53,14 @@ void ExtractToFolder(const Services& services, tTVRKengine& engine, const std::s
     const std::string path = DestinationOf(name, services.Settings.ExtractPath);
     if (!services.Files.Status(path) ||
         services.User.Ask(path + " already exists. Replace it?", Answer::No) == Answer::Yes) {
-        Extract(engine, name, path);
+        Extract(engine, name, path, "was not extracted");
     }
 }
 
 std::string ReadEntryText(tTVRKengine& engine, const std::string& name) {
     const TemporaryFolder folder;
     const std::string path = folder.Path() + "publish.tmp";
-    Extract(engine, name, path);
+    Extract(engine, name, path, "cannot be shown");
     const std::string bytes = ReadWholeFile(path);
     return QByteArrayView(bytes).isValidUtf8() ? bytes : PageTextToUtf8(bytes);
 }

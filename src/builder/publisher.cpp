@@ -29,8 +29,10 @@ bool Publisher::Publish(const BookList& list) {
     if (list.Items().empty()) {
         return false;
     }
-    PromptForSignature();
-    CarryOut(MakePlan(list), "Adding ");
+    Attempt([&] {
+        PromptForSignature();
+        CarryOut(MakePlan(list), "Adding ");
+    });
     return true;
 }
 
@@ -38,10 +40,21 @@ bool Publisher::Freshen() {
     if (!Engine.ReadFirst()) {
         return false;
     }
-    PromptForSignature();
-    OnStatus("Working...");
-    CarryOut(MakePlan(BookList(State, Program.Files)), "Freshening ");
+    Attempt([&] {
+        PromptForSignature();
+        OnStatus("Working...");
+        CarryOut(MakePlan(BookList(State, Program.Files)), "Freshening ");
+    });
     return true;
+}
+
+// Whatever fails in there leaves the old book in its place.
+void Publisher::Attempt(const std::function<void()>& steps) const {
+    try {
+        steps();
+    } catch (const EInOutError& error) {
+        throw EInOutError(State.FileName + " was not published.\n\n" + error.what());
+    }
 }
 
 void Publisher::PromptForSignature() {
@@ -105,7 +118,7 @@ void Publisher::WriteRecords(const Plan& plan, std::string_view addingVerb) {
 
 void Publisher::Check(EngineStatus status) const {
     if (status != EngineStatus::Ok) {
-        throw EInOutError(State.FileName + " was not published.\n\n" + Engine.LastError());
+        throw EInOutError(Engine.LastError());
     }
 }
 

@@ -14,8 +14,9 @@ namespace tovrik::builder {
 // have changed, each group in the order of their names.
 //
 // Publish and Freshen return false if there is nothing to write. After true the state has served
-// its purpose. They throw EInOutError, and then the book and its backup are untouched, and the
-// state and the list are ready for another try.
+// its purpose. They throw EInOutError, which says that the book was not published and why, and
+// then the book and its backup are untouched, and the state and the list are ready for another
+// try.
 class Publisher {
 public:
     Publisher(const Services& services, tFormstate& state);
@@ -30,6 +31,7 @@ public:
 private:
     struct Plan;
 
+    void Attempt(const std::function<void()>& steps) const;
     void PromptForSignature();
     Plan MakePlan(const BookList& list);
     void CarryOut(const Plan& plan, std::string_view addingVerb);

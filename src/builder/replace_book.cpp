@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "builder/file_utilities.h"
 #include "platform/paths.h"
@@ -32,6 +33,7 @@ public:
           OldBook(Files.Status(Book)) {}
 
     void Run() {
+        std::optional<std::string> trouble;
         try {
             if (OldBook && OldBook->Size > 0) {
                 HandOnPermissions(*OldBook);
@@ -44,9 +46,17 @@ public:
                 RestoreBackup();
                 throw;
             }
-            Program.User.ShowError(error.what());
+            trouble = error.what();
         }
-        RunGuarded(Program.User, [this] { TidyUp(); });
+        try {
+            TidyUp();
+        } catch (const EInOutError& error) {
+            trouble = trouble.value_or(error.what());
+        }
+        if (trouble) {
+            Program.User.ShowError(std::string(ExtractFileName(Book)) + " was published.\n\n" +
+                                   *trouble + "\n\n" + LeftBehind());
+        }
     }
 
 private:
@@ -114,11 +124,51 @@ private:
         });
     }
 
+    // Each step is tried, whatever became of the one before; the first failure is thrown last.
     void TidyUp() {
+        std::optional<EInOutError> failure;
+        const auto attempt = [&failure](const std::function<void()>& step) {
+            try {
+                step();
+            } catch (const EInOutError& error) {
+                failure = failure.value_or(error);
+            }
+        };
         // Crashes can leave two names on one file, and then renaming one to the other does nothing.
-        Files.Remove(NewBackup);
-        Files.Remove(OlderBackup);
-        SyncFolder();
+        attempt([this] { Files.Remove(NewBackup); });
+        attempt([this] { Files.Remove(OlderBackup); });
+        attempt([this] {
+            SyncFolder();
+            FolderSynced = true;
+        });
+        if (failure) {
+            throw *failure;
+        }
+    }
+
+    // What the next publish of the book removes.
+    std::string LeftBehind() {
+        std::vector<std::string> left;
+        for (const std::string& path : {Output, NewBackup, OlderBackup}) {
+            try {
+                if (Files.Status(path)) {
+                    left.push_back(path);
+                }
+            } catch (const EInOutError&) {
+                left.push_back(path);
+            }
+        }
+        if (left.empty()) {
+            return FolderSynced ? "Nothing was left behind."
+                                : "Nothing was left behind, but the disk may not hold the "
+                                  "folder's new names yet.";
+        }
+        std::string text = left.front();
+        for (std::size_t i = 1; i < left.size(); ++i) {
+            text += (i + 1 == left.size() ? " and " : ", ") + left[i];
+        }
+        return text + (left.size() == 1 ? " was" : " were") +
+               " left behind, which the next publish or freshen of the book removes.";
     }
 
     void ShowStatus(const std::string& text) const {
@@ -140,6 +190,7 @@ private:
     const std::optional<FileStatus> OldBook;
     bool OlderBackupKept = false;
     bool BackupMade = false;
+    bool FolderSynced = false;
 };
 
 }  // namespace

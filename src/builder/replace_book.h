@@ -12,7 +12,7 @@ namespace tovrik::builder {
 // old book or the whole new one.
 //
 // Throws EInOutError if the book is not replaced; it and its backup are then as they were. Trouble
-// with tidying up afterwards is only shown to the user.
+// once the new book is in place is only shown to the user, with what it left behind.
 void ReplaceBook(const Services& services, const std::string& book, const std::string& output);
 
 }  // namespace tovrik::builder

@@ -1,11 +1,15 @@
 #include "builder/extraction.h"
 
+#include <cerrno>
+
 #include "builder/builder_fixture.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 
 namespace tovrik::builder {
 namespace {
+
+using testing::StartsWith;
 
 class ExtractionTest : public BuilderFixture {
 protected:
@@ -59,10 +63,25 @@ TEST_F(ExtractionTest, AFileIsReplacedOnlyAfterYes) {
     EXPECT_EQ(Folder.Read("Out/a.htm"), "old");
 }
 
-TEST_F(ExtractionTest, AFailureIsThrown) {
+TEST_F(ExtractionTest, AFailureNamesTheEntryBesideTheReason) {
     Folder.Write("Out", "a file in the folder's place");
-    EXPECT_THROW(Extract("a.htm"), EInOutError);
-    EXPECT_THROW(ReadEntryText(OpenBook(Program, Book)->Engine, "b.htm"), EInOutError);
+    EXPECT_THAT([&] { Extract("a.htm"); },
+                ThrowsMessage<EInOutError>(StartsWith("a.htm was not extracted.\n\n")));
+    EXPECT_THAT([&] { (void)ReadEntryText(OpenBook(Program, Book)->Engine, "b.htm"); },
+                ThrowsMessage<EInOutError>(StartsWith("b.htm cannot be shown.\n\n")));
+
+    Files.Remove(Folder.Path("Out"));
+    MakeBook({"Pics\\a.gif"}, "Ann", Noise());
+    const auto state = OpenBook(Program, Book);
+    Files.OnOperation = [this](std::string_view name, const std::string& path) {
+        if (name == "Read" && path == Book) {
+            throw EInOutError("read", path, EIO);
+        }
+    };
+    EXPECT_THAT(
+        [&] { ExtractToFolder(Program, state->Engine, "Pics\\a.gif"); },
+        ThrowsMessage<EInOutError>(StartsWith("Pics\\a.gif was not extracted.\n\nCannot read " +
+                                              Book + ": Input/output error")));
 }
 
 TEST_F(ExtractionTest, ViewReadsBothEncodingsAndLeavesTheUsersScratchFileAlone) {

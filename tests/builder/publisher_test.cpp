@@ -1,6 +1,7 @@
 #include "builder/publisher.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
@@ -12,7 +13,10 @@
 namespace tovrik::builder {
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
 using testing::Not;
+using testing::StartsWith;
 
 class PublisherTest : public BuilderFixture {
 protected:
@@ -167,6 +171,8 @@ protected:
 
     void Start() {
         State.reset();
+        // What a tidy-up that failed left behind.
+        std::filesystem::remove(Folder.Path("Guide.~qz.old"));
         MakeBook({"changed", "kept"});
         OldBook = Folder.Read("Guide.EBK");
         Files.Remove(Folder.Path("Guide.~qz"));
@@ -227,6 +233,7 @@ TEST_F(FailingUpdateTest, WhicheverOperationFailsThereIsAWholeBookAndAReport) {
         SCOPED_TRACE(command == Command::Update ? "Update" : "Freshen");
         Run = command;
         int unreported = 0;
+        int reportedAfterwards = 0;
         int operation = 0;
         for (;; ++operation) {
             SCOPED_TRACE(operation);
@@ -237,7 +244,15 @@ TEST_F(FailingUpdateTest, WhicheverOperationFailsThereIsAWholeBookAndAReport) {
                 break;
             }
             unreported += User.Errors.empty() ? 1 : 0;
+            if (published && !User.Errors.empty()) {
+                ++reportedAfterwards;
+                EXPECT_THAT(User.Errors,
+                            ElementsAre(AllOf(StartsWith("Guide.EBK was published.\n\n"),
+                                              HasSubstr("left behind"))));
+            }
             if (!published) {
+                EXPECT_THAT(User.Errors,
+                            ElementsAre(StartsWith("Guide.EBK was not published.\n\n")));
                 ExpectUntouched();
                 EXPECT_EQ(State->Modified, command == Command::Update);
                 EXPECT_TRUE(Publish());
@@ -248,6 +263,8 @@ TEST_F(FailingUpdateTest, WhicheverOperationFailsThereIsAWholeBookAndAReport) {
         EXPECT_GT(operation, 20);
         // The two links and the last rename each have a second way, which made up for them.
         EXPECT_EQ(unreported, 3);
+        // The steps of the tidy-up once the new book is in place.
+        EXPECT_EQ(reportedAfterwards, 3);
     }
 }
 
@@ -306,10 +323,11 @@ TEST_F(FailingUpdateTest, WhenRenamingAndCopyingBothFailTheBackupIsPutBack) {
         }
     };
     EXPECT_FALSE(Publish());
-    EXPECT_THAT(User.Errors,
-                ElementsAre(testing::StartsWith(
-                    "Windows refused to rename " + Folder.Path("Guide.$$$") + " to " + Book +
-                    ", probably because of the spaces. Please rename manually.")));
+    EXPECT_THAT(
+        User.Errors,
+        ElementsAre(StartsWith("Guide.EBK was not published.\n\nWindows refused to rename " +
+                               Folder.Path("Guide.$$$") + " to " + Book +
+                               ", probably because of the spaces. Please rename manually.")));
     ExpectUntouched();
 }
 
@@ -337,8 +355,54 @@ TEST_F(FailingUpdateTest, AnOutputThatWasCopiedButCannotBeDeletedStillCounts) {
     Start();
     Refuse({"Rename", "Remove"});
     EXPECT_TRUE(Publish());
-    EXPECT_THAT(User.Errors, Not(IsEmpty()));
+    EXPECT_THAT(
+        User.Errors,
+        ElementsAre(AllOf(StartsWith("Guide.EBK was published.\n\nWindows refused to rename"),
+                          EndsWith("\n\n" + Folder.Path("Guide.$$$") +
+                                   " was left behind, which the next publish or freshen "
+                                   "of the book removes."))));
     ExpectReplaced();
+    Files.OnOperation = nullptr;
+    Start();
+    EXPECT_TRUE(Publish());
+    EXPECT_THAT(User.Errors, IsEmpty());
+}
+
+// Once the new book is in place, the author is told so beside what went wrong.
+TEST_F(FailingUpdateTest, ATidyUpThatFailsSaysThatTheBookWasPublishedAndWhatIsLeft) {
+    Run = Command::Freshen;
+    const std::string oldBackup = Folder.Path("Guide.~qz.old");
+    const std::string newBackup = Folder.Path("Guide.~qz.$$$");
+    const struct {
+        std::string_view Operation;
+        std::string Path;
+        int Skipped;
+        std::string Tail;
+    } cases[] = {
+        {"Remove", newBackup, 1, "Nothing was left behind."},
+        {"Remove", oldBackup, 1,
+         oldBackup + " was left behind, which the next publish or freshen of the book removes."},
+        {"SyncFolder", Folder.Path(), 2,
+         "Nothing was left behind, but the disk may not hold the folder's new names yet."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Path);
+        Start();
+        int seen = 0;
+        Files.OnOperation = [&](std::string_view name, const std::string& path) {
+            if (name == test.Operation && path == test.Path && seen++ == test.Skipped) {
+                throw EInOutError("delete", path, EIO);
+            }
+        };
+        EXPECT_TRUE(Publish());
+        Files.OnOperation = nullptr;
+        ExpectReplaced();
+        EXPECT_THAT(User.Errors, ElementsAre("Guide.EBK was published.\n\nCannot delete " +
+                                             test.Path + ": Input/output error\n\n" + test.Tail));
+    }
+    Start();
+    EXPECT_TRUE(Publish());
+    EXPECT_THAT(FolderContent(), ElementsAre("added", "changed", "Guide.EBK", "Guide.~qz"));
 }
 
 TEST_F(PublisherTest, AReadThatFailsEndsFreshenAndKeepsTheBookAndItsBackup) {
