@@ -67,6 +67,8 @@ TEST(Tokenizer, ExpandsOnlyTheEntitiesItKnows) {
         {"&copy&Agrave;&Oslash;&yuml;&#10;", "\xA9\xC0\xD8\xFF\n"},
         {"&AMP; &nbspx &times; &; &#; &#7; &#256;", "&AMP; &nbspx &times; &; &#; &#7; &#256;"},
         {"&#0065; &Aacutex;", "&#0065; &Aacutex;"},
+        {"&rsquo; &ndash; &middot; &para; &hellip; &#x41; &#X41;",
+         "&rsquo; &ndash; &middot; &para; &hellip; &#x41; &#X41;"},
     };
     for (const auto& [source, expected] : cases) {
         EXPECT_EQ(Tokens(source), expected) << source;
