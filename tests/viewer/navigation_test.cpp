@@ -237,6 +237,26 @@ TEST_F(ViewerNavigation, BackBringsTheFrameSetOfAFramedPageBack) {
                                       book + "!b.htm @main", book + "!a.htm"));
 }
 
+TEST_F(ViewerNavigation, VisitsLeftAtAnAnchorComeBackToThePixel) {
+    // The picture puts the anchor between two steps of the scroll bar.
+    OpenBook({{"index.htm", FrameSet("Frames", "menu.htm")},
+              {"menu.htm", Page("Menu")},
+              {"a.htm", Page("A", "<img width=10 height=7>")},
+              {"b.htm", Page("B")}});
+    for (const std::string target : {"_top", "main"}) {
+        SCOPED_TRACE(target);
+        Go("index.htm");
+        Click("a.htm#far", target);
+        const QImage left = View.grab().toImage();
+        Click("b.htm", target);
+        Pages.GoBack();
+        EXPECT_EQ(View.grab().toImage(), left);
+        Pages.GoBack();
+        Pages.GoForward();
+        EXPECT_EQ(View.grab().toImage(), left);
+    }
+}
+
 TEST_F(ViewerNavigation, ClosingABookEmptiesTheFramesThatShowedItsPages) {
     Folder.Write("menu.htm", Page("Menu"));
     Go(Folder.Write("shelf.htm", FrameSet("Shelf", "menu.htm")));
