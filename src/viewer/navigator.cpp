@@ -29,7 +29,7 @@ Navigator::Navigator(html::TFramedView& view, DocumentSource& source, ReaderWind
                      ProgressPanel& status)
     : View(view), Source(source), Window(window), Status(status) {}
 
-void Navigator::Navigate(const std::string& url, const std::string& target) {
+void Navigator::Navigate(const std::string& url, std::string target) {
     if (url.empty()) {
         return;
     }
@@ -52,12 +52,13 @@ void Navigator::Navigate(const std::string& url, const std::string& target) {
     } else if (Source.IsOpen() && !isFullPath) {
         ShowDocument(url, target);
     } else {
+        const bool intoPanel = IsOnScreen(target);
         CloseBook();
-        ShowFile(url, target);
+        ShowFile(url, TargetLeft(target, intoPanel));
     }
 }
 
-void Navigator::Show(const Link& link, const std::string& target) {
+void Navigator::Show(const Link& link, std::string target) {
     const auto updateButtons = qScopeGuard([this] { Window.UpdateNavButtons(); });
     if (!View.IsWindowTarget(target)) {
         Window.SetAddressText(link.FilePart + link.Dest);
@@ -83,11 +84,13 @@ NameTest Navigator::KnownNames() const {
 void Navigator::ShowBook(const Address& address, const std::string& target) {
     const std::string path = HostPath(address.FilePart);
     const bool namesDocument = !address.DocPart.empty();
+    const bool intoPanel = IsOnScreen(target);
     if (OpenBook(address.FilePart)) {
-        ShowDocument(namesDocument ? address.DocPart : address.Dest, target);
+        ShowDocument(namesDocument ? address.DocPart : address.Dest, TargetLeft(target, intoPanel));
     } else {
         ShowAndRecord(Source.MakeErrorPage(kDocumentFailure, path),
-                      {path + (namesDocument ? '!' + address.DocPart : address.Dest), target});
+                      {path + (namesDocument ? '!' + address.DocPart : address.Dest),
+                       TargetLeft(target, intoPanel)});
     }
 }
 
@@ -231,14 +234,19 @@ bool Navigator::OpenBook(const std::string& fileName) {
     return true;
 }
 
-bool Navigator::RenewBook(const std::string& target) {
+bool Navigator::RenewBook(std::string& target) {
     const BookChange change = Source.Change();
     if (change == BookChange::None) {
         return true;
     }
     const std::string path = Source.BookFile();
     const std::string openedAs = OpenedAs;
+    // The frames show copies of the old edition's pages, which go with it; the window is made again
+    // of the new edition's, each where the reader left it, for the page to come into its frame.
+    const bool intoPanel = IsOnScreen(target);
+    const Visit window = VisitOf({Window.AddressText(), target});
     if (!AttachBook(path)) {
+        target = TargetLeft(target, intoPanel);
         ShowAndRecord(Source.MakeErrorPage(kDocumentFailure, path), {path, target});
         return false;
     }
@@ -246,7 +254,20 @@ bool Navigator::RenewBook(const std::string& target) {
     if (change == BookChange::Overwritten && OnChangedBook) {
         OnChangedBook(path);
     }
+    if (intoPanel && !window.Frames.empty()) {
+        const QScopedValueRollback unrecorded(Navigating, true);
+        ShowWindow(window);
+    }
+    target = TargetLeft(target, intoPanel);
     return true;
+}
+
+bool Navigator::IsOnScreen(const std::string& panel) const {
+    return View.FrameFile(panel).has_value();
+}
+
+std::string Navigator::TargetLeft(const std::string& target, bool wasOnScreen) const {
+    return wasOnScreen && !IsOnScreen(target) ? "" : target;
 }
 
 bool Navigator::AttachBook(const std::string& fileName) {
