@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 
 #include "html/view/file_names.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -343,7 +344,7 @@ void Navigator::ShowWindow(const Visit& visit) {
         }
         // A panel that is missing even so belongs to a document that has changed since.
         if (View.FrameFile(panel.Frame) && !IsShown(panel)) {
-            Navigate(panel.Url, panel.Frame);
+            ReturnPanel(panel);
         }
     }
     for (const FrameVisit& panel : visit.Frames) {
@@ -355,6 +356,19 @@ void Navigator::ShowWindow(const Visit& visit) {
     Window.SetAddressText(visit.Page.Url);
     Shown(View.FrameFile(target).value_or(View.GetCurrentFile()),
           ParseAddress(visit.Page.Url, KnownNames()).Dest, target);
+}
+
+void Navigator::ReturnPanel(const FrameVisit& panel) {
+    try {
+        Navigate(panel.Url, panel.Frame);
+    } catch (const EInOutError&) {
+        if (panel.Kind != html::PanelKind::Frame) {
+            throw;
+        }
+        // As a book's frame does, the frame tells what it could not read; the others stay.
+        View.ShowLoadFailure(panel.Frame,
+                             HostPath(ParseDocument(panel.Url, KnownNames()).FilePart));
+    }
 }
 
 bool Navigator::IsMadeAsIn(const Visit& visit, const std::string& holder) const {

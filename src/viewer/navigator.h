@@ -112,6 +112,8 @@ private:
     // Shows the window of a visit again: makes again the sets that are gone and loads only the
     // frames that differ, then puts each page where the reader left it.
     void ShowWindow(const Visit& visit);
+    // Loads the panel's page again. A frame whose page can no longer be read shows its error page.
+    void ReturnPanel(const FrameVisit& panel);
     // Whether the panels that the holder made are those of the visit, taken over where they were.
     bool IsMadeAsIn(const Visit& visit, const std::string& holder) const;
     // Whether the panel shows what it showed in its visit, but for its place in the page.

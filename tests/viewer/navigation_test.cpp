@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include <QTest>
@@ -268,6 +269,30 @@ TEST_F(ViewerNavigation, ClosingABookEmptiesTheFramesThatShowedItsPages) {
     Pages.Reload();
     EXPECT_THAT(FrameTitles(), ElementsAre("Menu"));
     EXPECT_EQ(Window.Title, "Shelf");
+}
+
+TEST_F(ViewerNavigation, FrameWhosePageHasGoneShowsItsErrorPageAtBackAndTheOthersTheirs) {
+    Folder.Write("menu.htm", Page("Menu"));
+    Folder.Write("a.htm", Page("A"));
+    const std::string gone = Folder.Write("gone.htm", Page("Gone"));
+    const std::string frames = Folder.Write("frames.htm", FrameSet("Frames", "a.htm"));
+    Go(frames);
+    View.SetFramePosition("_frame1", {12, 3});
+    const int menuScroll = VisibleViewers(View).at(0)->ScrollPos();
+    Click("gone.htm", "main");
+    Go(Folder.Write("c.htm", Page("C")));
+    std::filesystem::remove(gone);
+
+    for (const auto move : {&Navigator::GoBack, &Navigator::GoForward, &Navigator::GoBack}) {
+        (Pages.*move)();
+    }
+    EXPECT_THAT(FrameTitles(), ElementsAre("Menu", ""));
+    EXPECT_EQ(Text(), "Can't load " + gone);
+    EXPECT_EQ(VisibleViewers(View).at(0)->ScrollPos(), menuScroll);
+    EXPECT_EQ(Window.Title, "Frames");
+    EXPECT_EQ(Window.Address, gone);
+    EXPECT_THAT(Visits(), ElementsAre(frames, gone + " @main", Folder.Path("c.htm")));
+    EXPECT_EQ(Pages.Visited().HistIndex(), 1);
 }
 
 TEST_F(ViewerNavigation, FailedHistoryMoveDoesNotStopTheRecording) {

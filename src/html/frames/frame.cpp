@@ -177,6 +177,11 @@ void TFrame::ShowNothing() {
     Source = {};
 }
 
+void TFrame::ShowLoadFailure(const std::string& file) {
+    SetSource({file, {}});
+    ShowErrorPage();
+}
+
 void TFrame::SetViewerPosition(const FramePlace& place) {
     const bool unloaded = std::exchange(ViewerPosition, std::nullopt).has_value();
     try {
