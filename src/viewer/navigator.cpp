@@ -328,6 +328,11 @@ void Navigator::GoToVisit(int index) {
 
 void Navigator::ShowWindow(const Visit& visit) {
     const auto updateButtons = qScopeGuard([this] { Window.UpdateNavButtons(); });
+    // A set that is made again reads the pages of the visit, not those that its document names.
+    const QScopedValueRollback plan(View.FramePlan,
+                                    html::TFramePlan([this, &visit](const std::string& frame) {
+                                        return FileOfVisit(visit, frame);
+                                    }));
     std::set<std::string> settled;
     if (TopAddress() != visit.Top) {
         Navigate(visit.Top);
@@ -369,6 +374,25 @@ void Navigator::ReturnPanel(const FrameVisit& panel) {
         View.ShowLoadFailure(panel.Frame,
                              HostPath(ParseDocument(panel.Url, KnownNames()).FilePart));
     }
+}
+
+std::optional<std::string> Navigator::FileOfVisit(const Visit& visit, const std::string& frame) {
+    const auto panel = std::ranges::find_if(visit.Frames, [&frame](const FrameVisit& shown) {
+        return shown.Kind == html::PanelKind::Frame && shown.Frame == frame && !shown.Url.empty();
+    });
+    if (panel == visit.Frames.end()) {
+        return std::nullopt;
+    }
+    const Address address = ParseAddress(panel->Url, KnownNames());
+    if (RoleOf(address.FilePart) != FileRole::Book) {
+        const std::string path = HostPath(address.FilePart);
+        return FileExists(path) ? std::optional(path) : std::nullopt;
+    }
+    if (!Source.IsOpen() || HostPath(address.FilePart) != Source.BookFile() ||
+        address.DocPart.empty()) {
+        return std::nullopt;
+    }
+    return Source.ExtractPage(address.DocPart);
 }
 
 bool Navigator::IsMadeAsIn(const Visit& visit, const std::string& holder) const {

@@ -258,6 +258,24 @@ TEST_F(ViewerNavigation, VisitsLeftAtAnAnchorComeBackToThePixel) {
     }
 }
 
+TEST_F(ViewerNavigation, FramesThatComeBackReadOnlyThePagesOfTheirVisit) {
+    OpenBook({{"index.htm", FrameSet("Frames", "a.htm")},
+              {"menu.htm", Page("Menu")},
+              {"a.htm", Page("A")},
+              {"b.htm", Page("B")},
+              {"c.htm", Page("C")}});
+    Click("b.htm", "main");
+    Go("c.htm");
+    for (const auto move : {&Navigator::GoBack, &Navigator::GoForward, &Navigator::GoBack}) {
+        Window.Status.clear();
+        (Pages.*move)();
+    }
+    EXPECT_THAT(FrameTitles(), ElementsAre("Menu", "B"));
+    std::erase(Window.Status, "");
+    EXPECT_THAT(Window.Status,
+                ElementsAre("Extracting index.htm", "Extracting menu.htm", "Extracting b.htm"));
+}
+
 TEST_F(ViewerNavigation, ClosingABookEmptiesTheFramesThatShowedItsPages) {
     Folder.Write("menu.htm", Page("Menu"));
     Go(Folder.Write("shelf.htm", FrameSet("Shelf", "menu.htm")));
