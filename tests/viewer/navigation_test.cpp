@@ -313,6 +313,22 @@ TEST_F(ViewerNavigation, FrameWhosePageHasGoneShowsItsErrorPageAtBackAndTheOther
     EXPECT_EQ(Pages.Visited().HistIndex(), 1);
 }
 
+TEST_F(ViewerNavigation, PageForAFrameThatWentWithItsBookTakesTheWholeWindow) {
+    const std::string book =
+        OpenBook({{"index.htm", FrameSet("Frames", "menu.htm")}, {"menu.htm", Page("Menu")}});
+    const std::string other = MakeBook("Other.ebk", {{"index.htm", Page("Other")}});
+    const std::string page = Folder.Write("page.htm", Page("On disk"));
+    Go(other, "main");
+    EXPECT_THAT(FrameTitles(), ElementsAre("Other"));
+    Go(book);
+    Go(page, "main");
+    EXPECT_THAT(FrameTitles(), ElementsAre("On disk"));
+    EXPECT_EQ(Window.Title, "On disk");
+    EXPECT_THAT(Window.Viewers, IsEmpty());
+    EXPECT_THAT(Visits(),
+                ElementsAre(book + "!index.htm", other + "!index.htm", book + "!index.htm", page));
+}
+
 TEST_F(ViewerNavigation, FailedHistoryMoveDoesNotStopTheRecording) {
     const std::string gone = Folder.Write("gone.htm", Page("Gone"));
     Go(gone);
