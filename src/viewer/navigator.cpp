@@ -384,9 +384,9 @@ std::optional<std::string> Navigator::FileOfVisit(const Visit& visit, const std:
         return std::nullopt;
     }
     const Address address = ParseAddress(panel->Url, KnownNames());
+    // A page that has gone from the disk gives the frame's error page.
     if (RoleOf(address.FilePart) != FileRole::Book) {
-        const std::string path = HostPath(address.FilePart);
-        return FileExists(path) ? std::optional(path) : std::nullopt;
+        return HostPath(address.FilePart);
     }
     if (!Source.IsOpen() || HostPath(address.FilePart) != Source.BookFile() ||
         address.DocPart.empty()) {

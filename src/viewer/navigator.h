@@ -113,7 +113,7 @@ private:
     // frames that differ, then puts each page where the reader left it.
     void ShowWindow(const Visit& visit);
     // The file of the page that the frame showed in the visit, for the frame to load in place of
-    // its source; nothing if the visit knows no such page, or it has gone from the disk.
+    // its source; nothing if the visit knows no such page.
     std::optional<std::string> FileOfVisit(const Visit& visit, const std::string& frame);
     // Loads the panel's page again. A frame whose page can no longer be read shows its error page.
     void ReturnPanel(const FrameVisit& panel);

@@ -298,19 +298,28 @@ TEST_F(ViewerNavigation, FrameWhosePageHasGoneShowsItsErrorPageAtBackAndTheOther
     View.SetFramePosition("_frame1", {12, 3});
     const int menuScroll = VisibleViewers(View).at(0)->ScrollPos();
     Click("gone.htm", "main");
+    Click("a.htm", "main");
     Go(Folder.Write("c.htm", Page("C")));
     std::filesystem::remove(gone);
 
-    for (const auto move : {&Navigator::GoBack, &Navigator::GoForward, &Navigator::GoBack}) {
-        (Pages.*move)();
-    }
-    EXPECT_THAT(FrameTitles(), ElementsAre("Menu", ""));
-    EXPECT_EQ(Text(), "Can't load " + gone);
-    EXPECT_EQ(VisibleViewers(View).at(0)->ScrollPos(), menuScroll);
-    EXPECT_EQ(Window.Title, "Frames");
-    EXPECT_EQ(Window.Address, gone);
-    EXPECT_THAT(Visits(), ElementsAre(frames, gone + " @main", Folder.Path("c.htm")));
-    EXPECT_EQ(Pages.Visited().HistIndex(), 1);
+    const auto showsTheErrorPageInItsFrame = [&] {
+        EXPECT_THAT(FrameTitles(), ElementsAre("Menu", ""));
+        EXPECT_EQ(Text(), "Can't load " + gone);
+        EXPECT_EQ(VisibleViewers(View).at(0)->ScrollPos(), menuScroll);
+        EXPECT_EQ(Window.Title, "Frames");
+        EXPECT_EQ(Window.Address, gone);
+        EXPECT_EQ(Pages.Visited().HistIndex(), 1);
+    };
+    // The frame set is made again.
+    Pages.GoBack();
+    Pages.GoBack();
+    showsTheErrorPageInItsFrame();
+    // The frame alone loads.
+    Pages.GoForward();
+    Pages.GoBack();
+    showsTheErrorPageInItsFrame();
+    EXPECT_THAT(Visits(), ElementsAre(frames, gone + " @main", Folder.Path("a.htm") + " @main",
+                                      Folder.Path("c.htm")));
 }
 
 TEST_F(ViewerNavigation, PageForAFrameThatWentWithItsBookTakesTheWholeWindow) {
