@@ -208,10 +208,16 @@ void Navigator::TakeOver(const std::string& copy, const std::string& address) {
 }
 
 void Navigator::Reload() {
-    // The pages on screen are copies of the old book's.
-    if (const std::string address = TopAddress();
-        !address.empty() && Source.Change() != BookChange::None) {
-        Navigate(address);
+    // The pages on screen are copies of the old book's: the window is made again of the new one's,
+    // as it stands, and the history keeps it as it was.
+    if (!TopAddress().empty() && Source.Change() != BookChange::None) {
+        const auto updateButtons = qScopeGuard([this] { Window.UpdateNavButtons(); });
+        LeaveVisit();
+        const Visit window = VisitOf({Window.AddressText(), ShownTarget});
+        if (std::string whole; RenewBook(whole)) {
+            const QScopedValueRollback unrecorded(Navigating, true);
+            ShowWindow(window);
+        }
         return;
     }
     View.Reload();

@@ -78,6 +78,10 @@ TEST_F(ViewerBookChanges, AFramedBookPutInPlaceOfTheOpenOneKeepsItsWindow) {
     replace("Newest");
     Pages.GoForward();
     EXPECT_THAT(FrameTitles(), ElementsAre("Newest menu", "Newest B"));
+    replace("Reread");
+    Pages.Reload();
+    EXPECT_THAT(FrameTitles(), ElementsAre("Reread menu", "Reread B"));
+    EXPECT_EQ(VisibleViewers(View).at(0)->ScrollPos(), menuScroll);
     replace("Last");
     Pages.GoToVisit(0);
     EXPECT_THAT(FrameTitles(), ElementsAre("Last menu", "Last A"));
