@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 
 #include "html/view/file_names.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -29,7 +30,7 @@ Navigator::Navigator(html::TFramedView& view, DocumentSource& source, ReaderWind
                      ProgressPanel& status)
     : View(view), Source(source), Window(window), Status(status) {}
 
-void Navigator::Navigate(const std::string& url, const std::string& target) {
+void Navigator::Navigate(const std::string& url, std::string target) {
     if (url.empty()) {
         return;
     }
@@ -52,12 +53,13 @@ void Navigator::Navigate(const std::string& url, const std::string& target) {
     } else if (Source.IsOpen() && !isFullPath) {
         ShowDocument(url, target);
     } else {
+        const bool intoPanel = IsOnScreen(target);
         CloseBook();
-        ShowFile(url, target);
+        ShowFile(url, TargetLeft(target, intoPanel));
     }
 }
 
-void Navigator::Show(const Link& link, const std::string& target) {
+void Navigator::Show(const Link& link, std::string target) {
     const auto updateButtons = qScopeGuard([this] { Window.UpdateNavButtons(); });
     if (!View.IsWindowTarget(target)) {
         Window.SetAddressText(link.FilePart + link.Dest);
@@ -83,11 +85,13 @@ NameTest Navigator::KnownNames() const {
 void Navigator::ShowBook(const Address& address, const std::string& target) {
     const std::string path = HostPath(address.FilePart);
     const bool namesDocument = !address.DocPart.empty();
+    const bool intoPanel = IsOnScreen(target);
     if (OpenBook(address.FilePart)) {
-        ShowDocument(namesDocument ? address.DocPart : address.Dest, target);
+        ShowDocument(namesDocument ? address.DocPart : address.Dest, TargetLeft(target, intoPanel));
     } else {
         ShowAndRecord(Source.MakeErrorPage(kDocumentFailure, path),
-                      {path + (namesDocument ? '!' + address.DocPart : address.Dest), target});
+                      {path + (namesDocument ? '!' + address.DocPart : address.Dest),
+                       TargetLeft(target, intoPanel)});
     }
 }
 
@@ -204,10 +208,16 @@ void Navigator::TakeOver(const std::string& copy, const std::string& address) {
 }
 
 void Navigator::Reload() {
-    // The pages on screen are copies of the old book's.
-    if (const std::string address = TopAddress();
-        !address.empty() && Source.Change() != BookChange::None) {
-        Navigate(address);
+    // The pages on screen are copies of the old book's: the window is made again of the new one's,
+    // as it stands, and the history keeps it as it was.
+    if (!TopAddress().empty() && Source.Change() != BookChange::None) {
+        const auto updateButtons = qScopeGuard([this] { Window.UpdateNavButtons(); });
+        LeaveVisit();
+        const Visit window = VisitOf({Window.AddressText(), ShownTarget});
+        if (std::string whole; RenewBook(whole)) {
+            const QScopedValueRollback unrecorded(Navigating, true);
+            ShowWindow(window);
+        }
         return;
     }
     View.Reload();
@@ -231,14 +241,19 @@ bool Navigator::OpenBook(const std::string& fileName) {
     return true;
 }
 
-bool Navigator::RenewBook(const std::string& target) {
+bool Navigator::RenewBook(std::string& target) {
     const BookChange change = Source.Change();
     if (change == BookChange::None) {
         return true;
     }
     const std::string path = Source.BookFile();
     const std::string openedAs = OpenedAs;
+    // The frames show copies of the old edition's pages, which go with it; the window is made again
+    // of the new edition's, each where the reader left it, for the page to come into its frame.
+    const bool intoPanel = IsOnScreen(target);
+    const Visit window = VisitOf({Window.AddressText(), target});
     if (!AttachBook(path)) {
+        target = TargetLeft(target, intoPanel);
         ShowAndRecord(Source.MakeErrorPage(kDocumentFailure, path), {path, target});
         return false;
     }
@@ -246,7 +261,20 @@ bool Navigator::RenewBook(const std::string& target) {
     if (change == BookChange::Overwritten && OnChangedBook) {
         OnChangedBook(path);
     }
+    if (intoPanel && !window.Frames.empty()) {
+        const QScopedValueRollback unrecorded(Navigating, true);
+        ShowWindow(window);
+    }
+    target = TargetLeft(target, intoPanel);
     return true;
+}
+
+bool Navigator::IsOnScreen(const std::string& panel) const {
+    return View.FrameFile(panel).has_value();
+}
+
+std::string Navigator::TargetLeft(const std::string& target, bool wasOnScreen) const {
+    return wasOnScreen && !IsOnScreen(target) ? "" : target;
 }
 
 bool Navigator::AttachBook(const std::string& fileName) {
@@ -306,6 +334,11 @@ void Navigator::GoToVisit(int index) {
 
 void Navigator::ShowWindow(const Visit& visit) {
     const auto updateButtons = qScopeGuard([this] { Window.UpdateNavButtons(); });
+    // A set that is made again reads the pages of the visit, not those that its document names.
+    const QScopedValueRollback plan(View.FramePlan,
+                                    html::TFramePlan([this, &visit](const std::string& frame) {
+                                        return FileOfVisit(visit, frame);
+                                    }));
     std::set<std::string> settled;
     if (TopAddress() != visit.Top) {
         Navigate(visit.Top);
@@ -322,7 +355,7 @@ void Navigator::ShowWindow(const Visit& visit) {
         }
         // A panel that is missing even so belongs to a document that has changed since.
         if (View.FrameFile(panel.Frame) && !IsShown(panel)) {
-            Navigate(panel.Url, panel.Frame);
+            ReturnPanel(panel);
         }
     }
     for (const FrameVisit& panel : visit.Frames) {
@@ -334,6 +367,38 @@ void Navigator::ShowWindow(const Visit& visit) {
     Window.SetAddressText(visit.Page.Url);
     Shown(View.FrameFile(target).value_or(View.GetCurrentFile()),
           ParseAddress(visit.Page.Url, KnownNames()).Dest, target);
+}
+
+void Navigator::ReturnPanel(const FrameVisit& panel) {
+    try {
+        Navigate(panel.Url, panel.Frame);
+    } catch (const EInOutError&) {
+        if (panel.Kind != html::PanelKind::Frame) {
+            throw;
+        }
+        // As a book's frame does, the frame tells what it could not read; the others stay.
+        View.ShowLoadFailure(panel.Frame,
+                             HostPath(ParseDocument(panel.Url, KnownNames()).FilePart));
+    }
+}
+
+std::optional<std::string> Navigator::FileOfVisit(const Visit& visit, const std::string& frame) {
+    const auto panel = std::ranges::find_if(visit.Frames, [&frame](const FrameVisit& shown) {
+        return shown.Kind == html::PanelKind::Frame && shown.Frame == frame && !shown.Url.empty();
+    });
+    if (panel == visit.Frames.end()) {
+        return std::nullopt;
+    }
+    const Address address = ParseAddress(panel->Url, KnownNames());
+    // A page that has gone from the disk gives the frame's error page.
+    if (RoleOf(address.FilePart) != FileRole::Book) {
+        return HostPath(address.FilePart);
+    }
+    if (!Source.IsOpen() || HostPath(address.FilePart) != Source.BookFile() ||
+        address.DocPart.empty()) {
+        return std::nullopt;
+    }
+    return Source.ExtractPage(address.DocPart);
 }
 
 bool Navigator::IsMadeAsIn(const Visit& visit, const std::string& holder) const {

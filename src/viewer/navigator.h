@@ -38,10 +38,10 @@ public:
     std::function<void(const std::string& book)> OnChangedBook;
 
     // A target that names no frame sends the page to another viewer.
-    void Navigate(const std::string& url, const std::string& target = "");
+    void Navigate(const std::string& url, std::string target = "");
     // For a link to a page that LinkHandler has read already: to an entry of the open book or,
     // without a book, to the full path of a file.
-    void Show(const Link& link, const std::string& target);
+    void Show(const Link& link, std::string target);
     // For a place whose frame may be gone: it then takes the whole window.
     void Revisit(const Place& place);
     // For a bookmark, which names a frame by the name in its tag only: the place of a frame without
@@ -81,8 +81,15 @@ public:
 
 private:
     // Before each load: a book whose file has changed is opened anew, and the page asked for is
-    // then read from it. False, with the error page shown, if it can no longer be opened.
-    bool RenewBook(const std::string& target);
+    // then read from it. A window whose panel is the target is made again of the new edition, as it
+    // stood; should the panel be gone even so, the target becomes the whole window. False, with the
+    // error page shown, if it can no longer be opened.
+    bool RenewBook(std::string& target);
+    // Whether a frame or a set of the window has that name.
+    bool IsOnScreen(const std::string& panel) const;
+    // A load whose panel went with the pages of a book that was closed takes the whole window, not
+    // another viewer's.
+    std::string TargetLeft(const std::string& target, bool wasOnScreen) const;
     bool AttachBook(const std::string& fileName);
     void ShowBook(const Address& address, const std::string& target);
     void ShowDocument(const std::string& document, const std::string& target);
@@ -105,6 +112,11 @@ private:
     // Shows the window of a visit again: makes again the sets that are gone and loads only the
     // frames that differ, then puts each page where the reader left it.
     void ShowWindow(const Visit& visit);
+    // The file of the page that the frame showed in the visit, for the frame to load in place of
+    // its source; nothing if the visit knows no such page.
+    std::optional<std::string> FileOfVisit(const Visit& visit, const std::string& frame);
+    // Loads the panel's page again. A frame whose page can no longer be read shows its error page.
+    void ReturnPanel(const FrameVisit& panel);
     // Whether the panels that the holder made are those of the visit, taken over where they were.
     bool IsMadeAsIn(const Visit& visit, const std::string& holder) const;
     // Whether the panel shows what it showed in its visit, but for its place in the page.

@@ -49,6 +49,55 @@ TEST_F(ViewerBookChanges, ABookPutInPlaceOfTheOpenOneIsReadAtTheNextLoad) {
     EXPECT_THAT(User.Errors, IsEmpty());
 }
 
+TEST_F(ViewerBookChanges, AFramedBookPutInPlaceOfTheOpenOneKeepsItsWindow) {
+    const auto edition = [](const std::string& version) -> Entries {
+        return {{"index.htm", FrameSet(version + " frames", "a.htm")},
+                {"menu.htm", Page(version + " menu")},
+                {"a.htm", Page(version + " A")},
+                {"b.htm", Page(version + " B")}};
+    };
+    const std::string book = MakeBook("Books/Guide.ebk", edition("Old"));
+    const auto replace = [&](const std::string& version) {
+        MakeBook("New/Guide.ebk", edition(version));
+        std::filesystem::rename(Folder.Path("New/Guide.ebk"), book);
+    };
+    Go(book);
+    View.SetFramePosition("_frame1", {12, 3});
+    const int menuScroll = VisibleViewers(View).at(0)->ScrollPos();
+    ASSERT_GT(menuScroll, 0);
+
+    replace("New");
+    Click("b.htm", "main");
+    EXPECT_THAT(FrameTitles(), ElementsAre("New menu", "New B"));
+    EXPECT_EQ(VisibleViewers(View).at(0)->ScrollPos(), menuScroll);
+    EXPECT_EQ(Window.Title, "New frames");
+    EXPECT_EQ(Window.Address, "b.htm");
+    replace("Newer");
+    Pages.GoBack();
+    EXPECT_THAT(FrameTitles(), ElementsAre("Newer menu", "Newer A"));
+    replace("Newest");
+    Pages.GoForward();
+    EXPECT_THAT(FrameTitles(), ElementsAre("Newest menu", "Newest B"));
+    replace("Reread");
+    Pages.Reload();
+    EXPECT_THAT(FrameTitles(), ElementsAre("Reread menu", "Reread B"));
+    EXPECT_EQ(VisibleViewers(View).at(0)->ScrollPos(), menuScroll);
+    replace("Last");
+    Pages.GoToVisit(0);
+    EXPECT_THAT(FrameTitles(), ElementsAre("Last menu", "Last A"));
+    EXPECT_EQ(VisibleViewers(View).at(0)->ScrollPos(), menuScroll);
+    EXPECT_EQ(Window.Title, "Last frames");
+    EXPECT_THAT(Visits(), ElementsAre(book + "!index.htm", book + "!b.htm @main"));
+
+    // A book that can no longer be opened leaves its frames with it.
+    std::filesystem::remove(book);
+    std::filesystem::create_directory(book);
+    Click("b.htm", "main");
+    EXPECT_EQ(Text(), "Error!Could not open document \"" + book + "\".");
+    EXPECT_THAT(Window.Viewers, IsEmpty());
+    EXPECT_THAT(User.Errors, IsEmpty());
+}
+
 TEST_F(ViewerBookChanges, ABookWrittenOverInPlaceIsSaidSoOnceAndGivesItsErrorPages) {
     const std::string book = OpenBook({{"a.htm", Page("Old A")}});
     MakeBook("Other.ebk", {{"a.htm", Page("Other A")}, {"b.htm", Page("Other B")}});

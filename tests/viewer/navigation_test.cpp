@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include <QTest>
@@ -237,6 +238,44 @@ TEST_F(ViewerNavigation, BackBringsTheFrameSetOfAFramedPageBack) {
                                       book + "!b.htm @main", book + "!a.htm"));
 }
 
+TEST_F(ViewerNavigation, VisitsLeftAtAnAnchorComeBackToThePixel) {
+    // The picture puts the anchor between two steps of the scroll bar.
+    OpenBook({{"index.htm", FrameSet("Frames", "menu.htm")},
+              {"menu.htm", Page("Menu")},
+              {"a.htm", Page("A", "<img width=10 height=7>")},
+              {"b.htm", Page("B")}});
+    for (const std::string target : {"_top", "main"}) {
+        SCOPED_TRACE(target);
+        Go("index.htm");
+        Click("a.htm#far", target);
+        const QImage left = View.grab().toImage();
+        Click("b.htm", target);
+        Pages.GoBack();
+        EXPECT_EQ(View.grab().toImage(), left);
+        Pages.GoBack();
+        Pages.GoForward();
+        EXPECT_EQ(View.grab().toImage(), left);
+    }
+}
+
+TEST_F(ViewerNavigation, FramesThatComeBackReadOnlyThePagesOfTheirVisit) {
+    OpenBook({{"index.htm", FrameSet("Frames", "a.htm")},
+              {"menu.htm", Page("Menu")},
+              {"a.htm", Page("A")},
+              {"b.htm", Page("B")},
+              {"c.htm", Page("C")}});
+    Click("b.htm", "main");
+    Go("c.htm");
+    for (const auto move : {&Navigator::GoBack, &Navigator::GoForward, &Navigator::GoBack}) {
+        Window.Status.clear();
+        (Pages.*move)();
+    }
+    EXPECT_THAT(FrameTitles(), ElementsAre("Menu", "B"));
+    std::erase(Window.Status, "");
+    EXPECT_THAT(Window.Status,
+                ElementsAre("Extracting index.htm", "Extracting menu.htm", "Extracting b.htm"));
+}
+
 TEST_F(ViewerNavigation, ClosingABookEmptiesTheFramesThatShowedItsPages) {
     Folder.Write("menu.htm", Page("Menu"));
     Go(Folder.Write("shelf.htm", FrameSet("Shelf", "menu.htm")));
@@ -248,6 +287,55 @@ TEST_F(ViewerNavigation, ClosingABookEmptiesTheFramesThatShowedItsPages) {
     Pages.Reload();
     EXPECT_THAT(FrameTitles(), ElementsAre("Menu"));
     EXPECT_EQ(Window.Title, "Shelf");
+}
+
+TEST_F(ViewerNavigation, FrameWhosePageHasGoneShowsItsErrorPageAtBackAndTheOthersTheirs) {
+    Folder.Write("menu.htm", Page("Menu"));
+    Folder.Write("a.htm", Page("A"));
+    const std::string gone = Folder.Write("gone.htm", Page("Gone"));
+    const std::string frames = Folder.Write("frames.htm", FrameSet("Frames", "a.htm"));
+    Go(frames);
+    View.SetFramePosition("_frame1", {12, 3});
+    const int menuScroll = VisibleViewers(View).at(0)->ScrollPos();
+    Click("gone.htm", "main");
+    Click("a.htm", "main");
+    Go(Folder.Write("c.htm", Page("C")));
+    std::filesystem::remove(gone);
+
+    const auto showsTheErrorPageInItsFrame = [&] {
+        EXPECT_THAT(FrameTitles(), ElementsAre("Menu", ""));
+        EXPECT_EQ(Text(), "Can't load " + gone);
+        EXPECT_EQ(VisibleViewers(View).at(0)->ScrollPos(), menuScroll);
+        EXPECT_EQ(Window.Title, "Frames");
+        EXPECT_EQ(Window.Address, gone);
+        EXPECT_EQ(Pages.Visited().HistIndex(), 1);
+    };
+    // The frame set is made again.
+    Pages.GoBack();
+    Pages.GoBack();
+    showsTheErrorPageInItsFrame();
+    // The frame alone loads.
+    Pages.GoForward();
+    Pages.GoBack();
+    showsTheErrorPageInItsFrame();
+    EXPECT_THAT(Visits(), ElementsAre(frames, gone + " @main", Folder.Path("a.htm") + " @main",
+                                      Folder.Path("c.htm")));
+}
+
+TEST_F(ViewerNavigation, PageForAFrameThatWentWithItsBookTakesTheWholeWindow) {
+    const std::string book =
+        OpenBook({{"index.htm", FrameSet("Frames", "menu.htm")}, {"menu.htm", Page("Menu")}});
+    const std::string other = MakeBook("Other.ebk", {{"index.htm", Page("Other")}});
+    const std::string page = Folder.Write("page.htm", Page("On disk"));
+    Go(other, "main");
+    EXPECT_THAT(FrameTitles(), ElementsAre("Other"));
+    Go(book);
+    Go(page, "main");
+    EXPECT_THAT(FrameTitles(), ElementsAre("On disk"));
+    EXPECT_EQ(Window.Title, "On disk");
+    EXPECT_THAT(Window.Viewers, IsEmpty());
+    EXPECT_THAT(Visits(),
+                ElementsAre(book + "!index.htm", other + "!index.htm", book + "!index.htm", page));
 }
 
 TEST_F(ViewerNavigation, FailedHistoryMoveDoesNotStopTheRecording) {

@@ -108,7 +108,15 @@ void TFrame::LoadFiles(int nestLevel) {
         MasterSet.LeaveOut();
         return;
     }
-    std::string path = Locate(Source.Name);
+    // Only a source of the frame document may give way; a page loaded into the frame stays.
+    const TFramedView& view = MasterSet.FramedView;
+    std::optional<std::string> planned = view.FramePlan && SourceNaming == Naming::AsWritten
+                                             ? view.FramePlan(MasterSet.NameOf(*this))
+                                             : std::nullopt;
+    if (planned) {
+        Source.Dest.clear();
+    }
+    std::string path = planned ? std::move(*planned) : Locate(Source.Name);
     if (path.empty()) {
         ShowErrorPage();  // the host has nothing of that name
         Source = {};
@@ -175,6 +183,11 @@ bool TFrame::LoadPage(const SplitUrl& page) {
 void TFrame::ShowNothing() {
     FreeContent();
     Source = {};
+}
+
+void TFrame::ShowLoadFailure(const std::string& file) {
+    SetSource({file, {}});
+    ShowErrorPage();
 }
 
 void TFrame::SetViewerPosition(const FramePlace& place) {

@@ -52,6 +52,8 @@ public:
     bool LoadPage(const SplitUrl& page);
     // Leaves the frame empty, as if it had no source.
     void ShowNothing();
+    // Shows the error page of a page that can no longer be read, as for a source that failed.
+    void ShowLoadFailure(const std::string& file);
     // Needs a viewer, which is given the file first unless it shows it.
     void SetViewerPosition(const FramePlace& place);
 

@@ -43,6 +43,7 @@ using TFramedProcessingEvent = std::function<void(TFramedView& sender, bool proc
 // it; empty when the host has none, and the frame then shows that it cannot load the name.
 // `holder` is the host path of the frame document that names the frame.
 using TFrameHook = std::function<std::string(const std::string& name, const std::string& holder)>;
+using TFramePlan = std::function<std::optional<std::string>(const std::string& frame)>;
 
 // The control that shows documents which may have frames, each frame in a TPageView of its own.
 // File names are host paths and all text is UTF-8.
@@ -92,6 +93,10 @@ public:
     // completed from BASE, and a frame that is given the file it already shows loads it anew.
     TFrameHook FrameHook;
     bool FrameHookActive() const { return static_cast<bool>(FrameHook); }
+    // Set by the host while it brings a window back: from the name of a frame, as FrameForLink
+    // names it, to the host path of the file that the frame is to show in place of its source; or
+    // nothing, for the source. Asked before the hook, as each frame of a frame document loads.
+    TFramePlan FramePlan;
 
     // The host paths of all that is shown, is being loaded, or can come back through Reload or any
     // history, the viewers' own included. It may be called from the hook and from any event.
@@ -108,6 +113,9 @@ public:
     // frame, and empty for the whole control, as when there is only one frame. Frames without a
     // name of their own are named by their place. Other targets stay as they are.
     std::string FrameForLink(const std::string& target) const;
+    // For a history move to a page that can no longer be read: the frame of that name shows its
+    // error page for the file.
+    void ShowLoadFailure(std::string_view frame, const std::string& file);
     // Whether LoadTargetFromFile would ask for a window of its own.
     bool IsWindowTarget(std::string_view target) const;
     // What the frame of that name shows; nothing if there is no such frame.

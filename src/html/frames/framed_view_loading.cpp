@@ -118,6 +118,15 @@ void TFramedView::LoadTargetFromFile(const std::string& target, const std::strin
     }
 }
 
+void TFramedView::ShowLoadFailure(std::string_view frame, const std::string& file) {
+    if (IsProcessing()) {
+        return;
+    }
+    if (auto* panel = dynamic_cast<TFrame*>(CurFrameSet->PanelNamed(frame))) {
+        WhileProcessing([&] { panel->ShowLoadFailure(file); });
+    }
+}
+
 bool TFramedView::IsWindowTarget(std::string_view target) const {
     return CurFrameSet->PanelNamed(target) == nullptr && !MeansWholeControl(target);
 }

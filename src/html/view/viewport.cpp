@@ -140,7 +140,8 @@ void Viewport::StartAtAnchor(std::string_view dest) {
 }
 
 ReadingPosition Viewport::Position() const {
-    return LaidOut() ? FDocument.PositionAt(Coord{ScrollPos()} * kLineStep)
+    // An anchor may have put the top of the window between two steps of the bar.
+    return LaidOut() ? FDocument.PositionAt(FDocument.YOff)
                      : HeldPosition.value_or(ReadingPosition());
 }
 
