@@ -72,6 +72,20 @@ void Navigator::Show(const Link& link, const std::string& target) {
     }
 }
 
+void Navigator::OpenEntry(const std::string& name) {
+    const auto updateButtons = qScopeGuard([this] { Window.UpdateNavButtons(); });
+    Window.SetAddressText(Source.AddressOf(name));
+    // Taken for an address, the name could mean a file of the disk or another book.
+    if (!RenewBook("")) {
+        return;
+    }
+    if (IsMedia(name)) {
+        OnMediaAddress({.FilePart = name, .Url = name});
+    } else {
+        ShowEntry(name, "", "");
+    }
+}
+
 NameTest Navigator::KnownNames() const {
     return [this](const std::string& name) {
         const bool mayBeOnDisk =

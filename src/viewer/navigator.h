@@ -42,6 +42,9 @@ public:
     // For a link to a page that LinkHandler has read already: to an entry of the open book or,
     // without a book, to the full path of a file.
     void Show(const Link& link, const std::string& target);
+    // For a name from the open book's contents: that entry, as the book names it, whatever
+    // characters the name holds.
+    void OpenEntry(const std::string& name);
     // For a place whose frame may be gone: it then takes the whole window.
     void Revisit(const Place& place);
     // For a bookmark, which names a frame by the name in its tag only: the place of a frame without

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "engine/book_writer.h"
 #include "platform/paths.h"
 #include "viewer/reader_fixture.h"
 
@@ -225,6 +227,44 @@ TEST_F(ViewerLists, BookWithoutIndexPageOffersItsContents) {
     Go(book);
     EXPECT_EQ(Window.Title, "B");
     EXPECT_THAT(Visits(), ElementsAre(book + "!b.htm"));
+}
+
+// Whatever its name holds, an entry chosen from the contents is that entry of the book, never a
+// file of the disk nor another book. A name with a forward slash, as a stranger's book may store
+// it, is never found, for names are asked for with backslashes: it shows its error page.
+TEST_F(ViewerLists, ContentsOpenTheEntryChosenWhateverItsNameHolds) {
+    Folder.Write("x.htm", "<title>Disk</title>The disk's own x.htm");
+    Folder.Write("b.htm", "<title>Disk</title>The disk's own b.htm");
+    const std::string onDisk = Folder.Path("x.htm");
+    struct Case {
+        std::string Name;
+        bool IsFound;
+    };
+    const Case cases[] = {
+        {"/etc/passwd", false}, {"\\etc\\shadow", true}, {onDisk, false},
+        {"C:\\x.htm", true},    {"a.ebk!b.htm#c", true}, {"..\\x.htm", true},
+        {"#x.htm", true},       {"x.ebk", true},         {"index.htm#x", true},
+    };
+    const std::string book = Folder.Path("names.ebk");
+    {
+        BookWriter writer(HostFileSystem(), book);
+        writer.WriteSignature({});
+        for (const Case& c : cases) {
+            writer.AddFile(0, Folder.Write("page", "<title>Entry</title>Entry " + c.Name), c.Name);
+        }
+        writer.Book().Finish();
+    }
+    Go(book);
+    ASSERT_TRUE(Window.LastList);
+    ASSERT_EQ(Window.LastList->Items.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Window.NextPick = "  " + c.Name;
+        Lists.PickFromContents();
+        EXPECT_EQ(Reading.Source().BookFile(), book);
+        EXPECT_EQ(Text(), c.IsFound ? "Entry " + c.Name
+                                    : "Error!Could not open document \"" + c.Name + "\".");
+    }
 }
 
 TEST_F(ViewerLists, ContentsListWhatTheMemoryLeftCanHoldAndSaySo) {
