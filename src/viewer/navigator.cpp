@@ -30,6 +30,15 @@ Navigator::Navigator(html::TFramedView& view, DocumentSource& source, ReaderWind
     : View(view), Source(source), Window(window), Status(status) {}
 
 void Navigator::Navigate(const std::string& url, const std::string& target) {
+    try {
+        NavigateTo(url, target);
+    } catch (...) {
+        LetGoOfClosedBook();
+        throw;
+    }
+}
+
+void Navigator::NavigateTo(const std::string& url, const std::string& target) {
     if (url.empty()) {
         return;
     }
@@ -97,6 +106,10 @@ NameTest Navigator::KnownNames() const {
 void Navigator::ShowBook(const Address& address, const std::string& target) {
     const std::string path = HostPath(address.FilePart);
     const bool namesDocument = !address.DocPart.empty();
+    // A book without an index page shows its contents first, and the reader may cancel them.
+    if (FullPath(address.FilePart) != Source.BookFile()) {
+        CloseBook(ShownPages::StayUntilNextLoad);
+    }
     if (OpenBook(address.FilePart)) {
         ShowDocument(namesDocument ? address.DocPart : address.Dest, target);
     } else {
@@ -169,6 +182,7 @@ void Navigator::ShowTemporaryPage(const std::string& file, const std::string& ta
 }
 
 void Navigator::Load(const std::string& file, const std::string& target) {
+    LetGoOfClosedBook();
     const auto tidyUp = qScopeGuard([this] {
         Source.EndLoad(View.FilesInUse());
         Status.SetCaption("");
@@ -218,6 +232,7 @@ void Navigator::TakeOver(const std::string& copy, const std::string& address) {
 }
 
 void Navigator::Reload() {
+    LetGoOfClosedBook();
     // The pages on screen are copies of the old book's.
     if (const std::string address = TopAddress();
         !address.empty() && Source.Change() != BookChange::None) {
@@ -280,19 +295,30 @@ bool Navigator::AttachBook(const std::string& fileName) {
     return true;
 }
 
-void Navigator::CloseBook() {
+void Navigator::CloseBook(ShownPages pages) {
     if (!Source.IsOpen()) {
         return;
     }
-    const bool showsBook = tHTMLfile::IsTemporary(View.GetCurrentFile());
     Source.Close();
     View.FrameHook = nullptr;
-    // Its pages would show what has gone, and their links would lead into the next book.
+    ShowsClosedBook = true;
+    if (pages == ShownPages::LetGo) {
+        LetGoOfClosedBook();
+    }
+    Window.UpdateNavButtons();
+}
+
+void Navigator::LetGoOfClosedBook() {
+    if (!std::exchange(ShowsClosedBook, false)) {
+        return;
+    }
+    const bool showsBook = tHTMLfile::IsTemporary(View.GetCurrentFile());
+    // Its pages would show what has gone, and their links would lead into the next book. Each load
+    // lets them go first, so no page of the next book has come yet.
     View.LetGo([](const std::string& file) { return tHTMLfile::IsTemporary(file); });
     if (showsBook) {
         Window.SetTitle(View.GetDocumentTitle());
     }
-    Window.UpdateNavButtons();
 }
 
 void Navigator::GoBack() {

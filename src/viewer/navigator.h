@@ -61,7 +61,11 @@ public:
 
     // Shows the book's comment, unless it is open already. After false no book is open.
     bool OpenBook(const std::string& fileName);
-    void CloseBook();
+    // The pages that the book showed may stay on screen until the next load, or a navigation that
+    // fails, lets them go: such as a book without an index page, whose contents the reader may
+    // cancel.
+    enum class ShownPages { LetGo, StayUntilNextLoad };
+    void CloseBook(ShownPages pages = ShownPages::LetGo);
     // The name that the open book was opened by, as it was written.
     const std::string& BookOpenedAs() const { return OpenedAs; }
 
@@ -83,10 +87,12 @@ public:
     NameTest KnownNames() const;
 
 private:
+    void NavigateTo(const std::string& url, const std::string& target);
     // Before each load: a book whose file has changed is opened anew, and the page asked for is
     // then read from it. False, with the error page shown, if it can no longer be opened.
     bool RenewBook(const std::string& target);
     bool AttachBook(const std::string& fileName);
+    void LetGoOfClosedBook();
     void ShowBook(const Address& address, const std::string& target);
     void ShowDocument(const std::string& document, const std::string& target);
     void ShowFile(const std::string& url, const std::string& target);
@@ -125,6 +131,8 @@ private:
     std::string OpenedAs;
     // Set while pages are loaded that must not be recorded.
     bool Navigating = false;
+    // Whether pages of a book that has been closed may still be on screen.
+    bool ShowsClosedBook = false;
     // The last page that this window took: its file, its anchor and its target.
     std::string ShownFile;
     std::string ShownDest;

@@ -295,16 +295,29 @@ TEST_F(ViewerLists, ContentsListWhatTheMemoryLeftCanHoldAndSaySo) {
     EXPECT_EQ(memory->InUse(), held);
 }
 
-TEST_F(ViewerLists, ContentsCancelledForTheNextBookLeaveNothingOfTheLast) {
+// The last book is closed before the contents of the next are shown, but its page stays on screen
+// until another takes its place: nothing of it is left to reload.
+TEST_F(ViewerLists, ContentsCancelledForTheNextBookLeaveThePageOfTheLastOnScreen) {
     OpenBook();
     const std::string next = MakeBook("x.ebk", {{"b.htm", Page("B")}});
     Reading.OpenFile(next);
     ASSERT_TRUE(Window.LastList);
-    EXPECT_THAT(VisibleViewers(View), IsEmpty());
-    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(Reading.Source().BookFile(), next);
+    EXPECT_THAT(FrameTitles(), ElementsAre("Index"));
+    EXPECT_EQ(Window.Title, "Index");
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
+
     Pages.Reload();
     EXPECT_THAT(VisibleViewers(View), IsEmpty());
+    EXPECT_EQ(Text(), "");
     EXPECT_EQ(Reading.Source().BookFile(), next);
+
+    Window.NextPick = "  b.htm";
+    Lists.PickFromContents();
+    EXPECT_THAT(FrameTitles(), ElementsAre("B"));
+    Pages.GoBack();
+    EXPECT_THAT(FrameTitles(), ElementsAre("Index"));
+    EXPECT_EQ(Window.Title, "Index");
 }
 
 }  // namespace
