@@ -264,6 +264,12 @@ TEST_F(ViewerLists, ContentsOpenTheEntryChosenWhateverItsNameHolds) {
         EXPECT_EQ(Reading.Source().BookFile(), book);
         EXPECT_EQ(Text(), c.IsFound ? "Entry " + c.Name
                                     : "Error!Could not open document \"" + c.Name + "\".");
+    }  // Nor do their addresses in the history lead out of the book.
+    for (int visit = 1; visit < std::ssize(cases); ++visit) {
+        Pages.GoBack();
+        EXPECT_EQ(Reading.Source().BookFile(), book);
+        EXPECT_THAT(Text(), testing::AnyOf(testing::StartsWith("Entry "),
+                                           testing::StartsWith("Error!Could not open document")));
     }
 }
 
