@@ -201,6 +201,7 @@ TEST_F(PageViewForms, ListsAndTextAreasGetTheirWidgetsAsTheyComeIntoSight) {
 // A list or a text area in sight may hold hundreds of megabytes of widget. The page after it, which
 // a click on a link makes before the event loop runs again, must not find them held still.
 TEST_F(PageViewForms, WhatAListOrTextAreaHeldGoesWithItsPageBeforeTheNextIsMade) {
+    // The sanitizers' allocators report nothing here.
     const auto heapInUse = [] { return static_cast<std::int64_t>(mallinfo2().uordblks); };
     std::string options;
     std::string lines;
@@ -215,11 +216,17 @@ TEST_F(PageViewForms, WhatAListOrTextAreaHeldGoesWithItsPageBeforeTheNextIsMade)
     const QPointer<QPlainTextEdit> area = &Control<QPlainTextEdit>();
     const QPointer<QComboBox> dropDown = &Control<QComboBox>();
     const std::int64_t held = heapInUse() - before;
-    ASSERT_GT(held, 50 << 20);
 
     View->LoadFromBuffer("<p>next");
-    EXPECT_LT(heapInUse() - before, held / 10);
     // The widgets themselves wait for the event loop, for one of them may be in an event.
+    ASSERT_FALSE(list.isNull() || area.isNull() || dropDown.isNull());
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(area->document()->isEmpty());
+    EXPECT_EQ(dropDown->count(), 0);
+    if (held > 0) {
+        EXPECT_GT(held, 50 << 20);
+        EXPECT_LT(heapInUse() - before, held / 10);
+    }
     RunEvents();
     EXPECT_TRUE(list.isNull());
     EXPECT_TRUE(area.isNull());
