@@ -207,7 +207,7 @@ page_sequence() {
 read_in_turn() {
     local name=$1 page start
     local -A titles=([chosen.htm]=list [long_textarea.htm]='text area' [page64.htm]=page
-        [frames100.htm]=frames)
+        [frames100.htm]=frames [edits.htm]='edit boxes')
     start=$(now)
     "$bin/TVXVWR16" "$pages/light.htm" >/dev/null 2>&1 &
     pid=$!
@@ -241,11 +241,13 @@ left_behind() {
         lines "$frames" 10
         echo '</frameset>'
     } >frames100.htm
+    { echo '<title>edit boxes</title>' && units 12000 '<form>' '<input value=a>'; } >edits.htm
     echo '<title>light</title><p>A light page.' >light.htm
 
     read_in_turn frames frames100.htm
     read_in_turn list_frames chosen.htm frames100.htm
     read_in_turn textarea_frames long_textarea.htm frames100.htm
+    read_in_turn edits_frames edits.htm frames100.htm
     read_in_turn chain chosen.htm long_textarea.htm chosen.htm long_textarea.htm page64.htm \
         chosen.htm frames100.htm long_textarea.htm
 }
