@@ -8,8 +8,8 @@
 # follows a link to a sound too large to take out of its book, reads pages of millions of forms, a
 # paragraph past its bound, more controls than a page makes and the contents of a book of a million
 # long names, and opens books of millions of entries, saying whether the reader was told anything,
-# and takes one viewer through a sequence of heavy pages, reading what it keeps on the light pages
-# between them.
+# takes one viewer through a sequence of heavy pages, reading what it keeps on the light pages
+# between them, and others from pages of heavy lists and text areas to heavy pages.
 # With SCREENSHOTS set to a folder, it keeps what each showed there. The last line of the output is
 # JSON. The parts are the functions below that end the script; without any, it runs them all.
 set -euo pipefail
@@ -203,6 +203,55 @@ page_sequence() {
     )]}"
 }
 
+# read_in_turn NAME PAGE...: one viewer from a light page through these, by their addresses.
+read_in_turn() {
+    local name=$1 page start
+    local -A titles=([chosen.htm]=list [long_textarea.htm]='text area' [page64.htm]=page
+        [frames100.htm]=frames [edits.htm]='edit boxes')
+    start=$(now)
+    "$bin/TVXVWR16" "$pages/light.htm" >/dev/null 2>&1 &
+    pid=$!
+    await_window light
+    window=$(xdotool getactivewindow)
+    for page in "${@:2}"; do
+        visit "$pages/$page" "${titles[$page]}"
+    done
+    report "$name" "$start"
+}
+
+# Heavy pages after pages of heavy lists and text areas: what a page left behind still holds must
+# not add to what the next one takes.
+left_behind() {
+    local frames
+    {
+        echo '<title>list</title><form><select multiple size=100000>'
+        repeat '<option selected>a' 1000000
+        echo '</select>'
+    } >chosen.htm
+    {
+        echo '<title>text area</title><form><textarea>'
+        lines "$(repeat 'a line ' 41)" 100000
+        echo '</textarea>'
+    } >long_textarea.htm
+    { echo '<title>page</title>' && lines "<p>$(repeat 'word ' 40)" 320000; } >page64.htm
+    repeat '<br>' 75000 >breaks75.htm
+    frames="<frameset cols=\"*,*,*,*,*,*,*,*,*,*\">$(repeat '<frame src=breaks75.htm>' 10)</frameset>"
+    {
+        echo '<title>frames</title><frameset rows="*,*,*,*,*,*,*,*,*,*">'
+        lines "$frames" 10
+        echo '</frameset>'
+    } >frames100.htm
+    { echo '<title>edit boxes</title>' && units 12000 '<form>' '<input value=a>'; } >edits.htm
+    echo '<title>light</title><p>A light page.' >light.htm
+
+    read_in_turn frames frames100.htm
+    read_in_turn list_frames chosen.htm frames100.htm
+    read_in_turn textarea_frames long_textarea.htm frames100.htm
+    read_in_turn edits_frames edits.htm frames100.htm
+    read_in_turn chain chosen.htm long_textarea.htm chosen.htm long_textarea.htm page64.htm \
+        chosen.htm frames100.htm long_textarea.htm
+}
+
 # units COUNT OPENING UNIT: the opening, then the unit that many times over.
 units() {
     awk -v count="$1" -v opening="$2" -v unit="$3" \
@@ -357,7 +406,8 @@ vast_sound() {
 
 parts=("${@:2}")
 [ ${#parts[@]} -gt 0 ] ||
-    parts=(hostile_pages heavy_forms vast_sound left_out vast_directories page_sequence)
+    parts=(hostile_pages heavy_forms vast_sound left_out vast_directories page_sequence
+        left_behind)
 for part in "${parts[@]}"; do
     "$part"
 done

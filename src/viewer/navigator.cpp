@@ -31,6 +31,15 @@ Navigator::Navigator(html::TFramedView& view, DocumentSource& source, ReaderWind
     : View(view), Source(source), Window(window), Status(status) {}
 
 void Navigator::Navigate(const std::string& url, std::string target) {
+    try {
+        NavigateTo(url, std::move(target));
+    } catch (...) {
+        LetGoOfClosedBook();
+        throw;
+    }
+}
+
+void Navigator::NavigateTo(const std::string& url, std::string target) {
     if (url.empty()) {
         return;
     }
@@ -74,6 +83,20 @@ void Navigator::Show(const Link& link, std::string target) {
     }
 }
 
+void Navigator::OpenEntry(const std::string& name) {
+    const auto updateButtons = qScopeGuard([this] { Window.UpdateNavButtons(); });
+    Window.SetAddressText(Source.AddressOf(name));
+    // Taken for an address, the name could mean a file of the disk or another book.
+    if (std::string whole; !RenewBook(whole)) {
+        return;
+    }
+    if (IsMedia(name)) {
+        OnMediaAddress({.FilePart = name, .Url = name});
+    } else {
+        ShowEntry(name, "", "");
+    }
+}
+
 NameTest Navigator::KnownNames() const {
     return [this](const std::string& name) {
         const bool mayBeOnDisk =
@@ -85,13 +108,15 @@ NameTest Navigator::KnownNames() const {
 void Navigator::ShowBook(const Address& address, const std::string& target) {
     const std::string path = HostPath(address.FilePart);
     const bool namesDocument = !address.DocPart.empty();
-    const bool intoPanel = IsOnScreen(target);
+    // A book without an index page shows its contents first, and the reader may cancel them.
+    if (FullPath(address.FilePart) != Source.BookFile()) {
+        CloseBook(ShownPages::StayUntilNextLoad);
+    }
     if (OpenBook(address.FilePart)) {
-        ShowDocument(namesDocument ? address.DocPart : address.Dest, TargetLeft(target, intoPanel));
+        ShowDocument(namesDocument ? address.DocPart : address.Dest, target);
     } else {
         ShowAndRecord(Source.MakeErrorPage(kDocumentFailure, path),
-                      {path + (namesDocument ? '!' + address.DocPart : address.Dest),
-                       TargetLeft(target, intoPanel)});
+                      {path + (namesDocument ? '!' + address.DocPart : address.Dest), target});
     }
 }
 
@@ -138,6 +163,10 @@ void Navigator::ShowPath(const std::string& path, const std::string& dest,
 }
 
 void Navigator::ShowAndRecord(const std::string& file, Place place) {
+    // The frames of a book that was closed go before the page comes, and with them its panel.
+    const bool intoPanel = IsOnScreen(place.Target);
+    LetGoOfClosedBook();
+    place.Target = TargetLeft(place.Target, intoPanel);
     const bool isShownHere = !View.IsWindowTarget(place.Target);
     // A frame takes pages only; such as a text takes the whole window.
     if (isShownHere && !IsPageName(html::SplitFileName(file).Name)) {
@@ -159,6 +188,7 @@ void Navigator::ShowTemporaryPage(const std::string& file, const std::string& ta
 }
 
 void Navigator::Load(const std::string& file, const std::string& target) {
+    LetGoOfClosedBook();
     const auto tidyUp = qScopeGuard([this] {
         Source.EndLoad(View.FilesInUse());
         Status.SetCaption("");
@@ -208,6 +238,7 @@ void Navigator::TakeOver(const std::string& copy, const std::string& address) {
 }
 
 void Navigator::Reload() {
+    LetGoOfClosedBook();
     // The pages on screen are copies of the old book's: the window is made again of the new one's,
     // as it stands, and the history keeps it as it was.
     if (!TopAddress().empty() && Source.Change() != BookChange::None) {
@@ -294,19 +325,30 @@ bool Navigator::AttachBook(const std::string& fileName) {
     return true;
 }
 
-void Navigator::CloseBook() {
+void Navigator::CloseBook(ShownPages pages) {
     if (!Source.IsOpen()) {
         return;
     }
-    const bool showsBook = tHTMLfile::IsTemporary(View.GetCurrentFile());
     Source.Close();
     View.FrameHook = nullptr;
-    // Its pages would show what has gone, and their links would lead into the next book.
+    ShowsClosedBook = true;
+    if (pages == ShownPages::LetGo) {
+        LetGoOfClosedBook();
+    }
+    Window.UpdateNavButtons();
+}
+
+void Navigator::LetGoOfClosedBook() {
+    if (!std::exchange(ShowsClosedBook, false)) {
+        return;
+    }
+    const bool showsBook = tHTMLfile::IsTemporary(View.GetCurrentFile());
+    // Its pages would show what has gone, and their links would lead into the next book. Each load
+    // lets them go first, so no page of the next book has come yet.
     View.LetGo([](const std::string& file) { return tHTMLfile::IsTemporary(file); });
     if (showsBook) {
         Window.SetTitle(View.GetDocumentTitle());
     }
-    Window.UpdateNavButtons();
 }
 
 void Navigator::GoBack() {

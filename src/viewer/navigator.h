@@ -42,6 +42,9 @@ public:
     // For a link to a page that LinkHandler has read already: to an entry of the open book or,
     // without a book, to the full path of a file.
     void Show(const Link& link, std::string target);
+    // For a name from the open book's contents: that entry, as the book names it, whatever
+    // characters the name holds.
+    void OpenEntry(const std::string& name);
     // For a place whose frame may be gone: it then takes the whole window.
     void Revisit(const Place& place);
     // For a bookmark, which names a frame by the name in its tag only: the place of a frame without
@@ -58,7 +61,11 @@ public:
 
     // Shows the book's comment, unless it is open already. After false no book is open.
     bool OpenBook(const std::string& fileName);
-    void CloseBook();
+    // The pages that the book showed may stay on screen until the next load, or a navigation that
+    // fails, lets them go: such as a book without an index page, whose contents the reader may
+    // cancel.
+    enum class ShownPages { LetGo, StayUntilNextLoad };
+    void CloseBook(ShownPages pages = ShownPages::LetGo);
     // The name that the open book was opened by, as it was written.
     const std::string& BookOpenedAs() const { return OpenedAs; }
 
@@ -80,6 +87,7 @@ public:
     NameTest KnownNames() const;
 
 private:
+    void NavigateTo(const std::string& url, std::string target);
     // Before each load: a book whose file has changed is opened anew, and the page asked for is
     // then read from it. A window whose panel is the target is made again of the new edition, as it
     // stood; should the panel be gone even so, the target becomes the whole window. False, with the
@@ -91,6 +99,7 @@ private:
     // another viewer's.
     std::string TargetLeft(const std::string& target, bool wasOnScreen) const;
     bool AttachBook(const std::string& fileName);
+    void LetGoOfClosedBook();
     void ShowBook(const Address& address, const std::string& target);
     void ShowDocument(const std::string& document, const std::string& target);
     void ShowFile(const std::string& url, const std::string& target);
@@ -134,6 +143,8 @@ private:
     std::string OpenedAs;
     // Set while pages are loaded that must not be recorded.
     bool Navigating = false;
+    // Whether pages of a book that has been closed may still be on screen.
+    bool ShowsClosedBook = false;
     // The last page that this window took: its file, its anchor and its target.
     std::string ShownFile;
     std::string ShownDest;

@@ -143,7 +143,7 @@ void PageLists::PickFromContents() {
     // A book's list may have held hundreds of megabytes, in a block for each of its names.
     ReturnFreedMemory();
     if (chosen) {
-        Pages.Navigate(*chosen);
+        Pages.OpenEntry(*chosen);
     }
 }
 

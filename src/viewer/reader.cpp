@@ -106,13 +106,13 @@ void Reader::OpenCommandLine(const std::vector<std::string>& arguments) {
 
 void Reader::OpenTypedAddress(const std::string& text) {
     if (Contains(UpperCase(text), ".EBK")) {
-        FPages.CloseBook();
+        FPages.CloseBook(Navigator::ShownPages::StayUntilNextLoad);
     }
     FPages.Navigate(text);
 }
 
 void Reader::OpenFile(const std::string& path) {
-    FPages.CloseBook();
+    FPages.CloseBook(Navigator::ShownPages::StayUntilNextLoad);
     FPages.Navigate(path);
 }
 

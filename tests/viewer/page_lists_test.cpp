@@ -1,3 +1,4 @@
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "engine/book_writer.h"
 #include "platform/paths.h"
 #include "viewer/reader_fixture.h"
 
@@ -227,6 +229,50 @@ TEST_F(ViewerLists, BookWithoutIndexPageOffersItsContents) {
     EXPECT_THAT(Visits(), ElementsAre(book + "!b.htm"));
 }
 
+// Whatever its name holds, an entry chosen from the contents is that entry of the book, never a
+// file of the disk nor another book. A name with a forward slash, as a stranger's book may store
+// it, is never found, for names are asked for with backslashes: it shows its error page.
+TEST_F(ViewerLists, ContentsOpenTheEntryChosenWhateverItsNameHolds) {
+    Folder.Write("x.htm", "<title>Disk</title>The disk's own x.htm");
+    Folder.Write("b.htm", "<title>Disk</title>The disk's own b.htm");
+    const std::string onDisk = Folder.Path("x.htm");
+    struct Case {
+        std::string Name;
+        bool IsFound;
+    };
+    const Case cases[] = {
+        {"/etc/passwd", false}, {"\\etc\\shadow", true}, {onDisk, false},
+        {"C:\\x.htm", true},    {"a.ebk!b.htm#c", true}, {"..\\x.htm", true},
+        {"#x.htm", true},       {"x.ebk", true},         {"index.htm#x", true},
+    };
+    const std::string book = Folder.Path("names.ebk");
+    {
+        BookWriter writer(HostFileSystem(), book);
+        writer.WriteSignature({});
+        for (const Case& c : cases) {
+            writer.AddFile(0, Folder.Write("page", "<title>Entry</title>Entry " + c.Name), c.Name);
+        }
+        writer.Book().Finish();
+    }
+    Go(book);
+    ASSERT_TRUE(Window.LastList);
+    ASSERT_EQ(Window.LastList->Items.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Window.NextPick = "  " + c.Name;
+        Lists.PickFromContents();
+        EXPECT_EQ(Reading.Source().BookFile(), book);
+        EXPECT_EQ(Text(), c.IsFound ? "Entry " + c.Name
+                                    : "Error!Could not open document \"" + c.Name + "\".");
+    }  // Nor do their addresses in the history lead out of the book.
+    for (int visit = 1; visit < std::ssize(cases); ++visit) {
+        Pages.GoBack();
+        EXPECT_EQ(Reading.Source().BookFile(), book);
+        EXPECT_THAT(Text(), testing::AnyOf(testing::StartsWith("Entry "),
+                                           testing::StartsWith("Error!Could not open document")));
+    }
+}
+
 TEST_F(ViewerLists, ContentsListWhatTheMemoryLeftCanHoldAndSaySo) {
     Entries entries{{"index.htm", Page("Index")}};
     for (int i = 0; i < 200; ++i) {
@@ -255,16 +301,29 @@ TEST_F(ViewerLists, ContentsListWhatTheMemoryLeftCanHoldAndSaySo) {
     EXPECT_EQ(memory->InUse(), held);
 }
 
-TEST_F(ViewerLists, ContentsCancelledForTheNextBookLeaveNothingOfTheLast) {
+// The last book is closed before the contents of the next are shown, but its page stays on screen
+// until another takes its place: nothing of it is left to reload.
+TEST_F(ViewerLists, ContentsCancelledForTheNextBookLeaveThePageOfTheLastOnScreen) {
     OpenBook();
     const std::string next = MakeBook("x.ebk", {{"b.htm", Page("B")}});
     Reading.OpenFile(next);
     ASSERT_TRUE(Window.LastList);
-    EXPECT_THAT(VisibleViewers(View), IsEmpty());
-    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(Reading.Source().BookFile(), next);
+    EXPECT_THAT(FrameTitles(), ElementsAre("Index"));
+    EXPECT_EQ(Window.Title, "Index");
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
+
     Pages.Reload();
     EXPECT_THAT(VisibleViewers(View), IsEmpty());
+    EXPECT_EQ(Text(), "");
     EXPECT_EQ(Reading.Source().BookFile(), next);
+
+    Window.NextPick = "  b.htm";
+    Lists.PickFromContents();
+    EXPECT_THAT(FrameTitles(), ElementsAre("B"));
+    Pages.GoBack();
+    EXPECT_THAT(FrameTitles(), ElementsAre("Index"));
+    EXPECT_EQ(Window.Title, "Index");
 }
 
 }  // namespace

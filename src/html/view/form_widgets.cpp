@@ -92,9 +92,21 @@ private:
     int MaxLength;
 };
 
+// A list or a text area may hold hundreds of megabytes, which its page has given back by the time
+// the control goes: they go at once, before the next page takes that memory, and the widget itself
+// after its event.
+template <typename Widget>
+void Empty(Widget& widget) {
+    widget.blockSignals(true);
+    widget.clear();
+}
+
 class TextArea : public Control<TextWidget, QPlainTextEdit> {
 public:
     using Control::Control;
+    TextArea(const TextArea&) = delete;
+    TextArea& operator=(const TextArea&) = delete;
+    ~TextArea() override { Empty(Shown); }
 
     void Resize(Size size) override {
         const int trim = 2 * Shown.frameWidth() + Shown.verticalScrollBar()->sizeHint().width();
@@ -138,6 +150,9 @@ protected:
 class DropDown : public Control<ChoiceWidget, QComboBox> {
 public:
     using Control::Control;
+    DropDown(const DropDown&) = delete;
+    DropDown& operator=(const DropDown&) = delete;
+    ~DropDown() override { Empty(Shown); }
 
     void Resize(Size size) override { Shown.resize(size.Width, Shown.height()); }
 
@@ -169,6 +184,9 @@ private:
 class ListBox : public Control<ChoiceWidget, QListWidget> {
 public:
     using Control::Control;
+    ListBox(const ListBox&) = delete;
+    ListBox& operator=(const ListBox&) = delete;
+    ~ListBox() override { Empty(Shown); }
 
     void Resize(Size size) override {
         const int trim = 2 * Shown.frameWidth();

@@ -1,3 +1,6 @@
+#include <malloc.h>
+
+#include <cstdint>
 #include <limits>
 
 #include <QApplication>
@@ -193,6 +196,41 @@ TEST_F(PageViewForms, ListsAndTextAreasGetTheirWidgetsAsTheyComeIntoSight) {
     EXPECT_EQ(sent[2'000], "t1000=text 1000");
     EXPECT_EQ(sent[2'001], "s1000=b1000");
     EXPECT_EQ(sent.back(), "s2999=b2999");
+}
+
+// A list or a text area in sight may hold hundreds of megabytes of widget. The page after it, which
+// a click on a link makes before the event loop runs again, must not find them held still.
+TEST_F(PageViewForms, WhatAListOrTextAreaHeldGoesWithItsPageBeforeTheNextIsMade) {
+    // The sanitizers' allocators report nothing here.
+    const auto heapInUse = [] { return static_cast<std::int64_t>(mallinfo2().uordblks); };
+    std::string options;
+    std::string lines;
+    for (int i = 0; i < 100'000; ++i) {
+        options += "<option selected>option " + std::to_string(i);
+        lines += "line " + std::to_string(i) + '\n';
+    }
+    const std::int64_t before = heapInUse();
+    View->LoadFromBuffer("<form><select multiple size=20>" + options + "</select><textarea>" +
+                         lines + "</textarea><select>" + options + "</select></form>");
+    const QPointer<QListWidget> list = &Control<QListWidget>();
+    const QPointer<QPlainTextEdit> area = &Control<QPlainTextEdit>();
+    const QPointer<QComboBox> dropDown = &Control<QComboBox>();
+    const std::int64_t held = heapInUse() - before;
+
+    View->LoadFromBuffer("<p>next");
+    // The widgets themselves wait for the event loop, for one of them may be in an event.
+    ASSERT_FALSE(list.isNull() || area.isNull() || dropDown.isNull());
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(area->document()->isEmpty());
+    EXPECT_EQ(dropDown->count(), 0);
+    if (held > 0) {
+        EXPECT_GT(held, 50 << 20);
+        EXPECT_LT(heapInUse() - before, held / 10);
+    }
+    RunEvents();
+    EXPECT_TRUE(list.isNull());
+    EXPECT_TRUE(area.isNull());
+    EXPECT_TRUE(dropDown.isNull());
 }
 
 // Lists and text areas are made after the edit boxes around them, as they come into sight: the
