@@ -89,9 +89,12 @@ std::int64_t HeapInUse() {
 // Takes all it is asked for, and counts it.
 struct CountingAccount final : MemoryAccount {
     bool Take(std::int64_t bytes) override {
+        Hold(bytes);
+        return true;
+    }
+    void Hold(std::int64_t bytes) override {
         Held += bytes;
         Most = std::max(Most, Held);
-        return true;
     }
     void GiveBack(std::int64_t bytes) override { Held -= bytes; }
 

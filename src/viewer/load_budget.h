@@ -18,6 +18,7 @@ public:
     static constexpr std::int64_t kBytes = std::int64_t{640} << 20;
 
     bool Take(std::int64_t bytes) override;
+    void Hold(std::int64_t bytes) override { Held += bytes; }
     void GiveBack(std::int64_t bytes) override { Held -= bytes; }
 
     std::int64_t InUse() const { return Held; }

@@ -15,9 +15,12 @@ struct BoundedAccount final : MemoryAccount {
         if (bytes > Bound - Held) {
             return false;
         }
+        Hold(bytes);
+        return true;
+    }
+    void Hold(std::int64_t bytes) override {
         Held += bytes;
         Peak = std::max(Peak, Held);
-        return true;
     }
     void GiveBack(std::int64_t bytes) override { Held -= bytes; }
 

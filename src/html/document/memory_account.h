@@ -14,6 +14,9 @@ public:
 
     // Takes the bytes, or nothing and false when they would pass the bound.
     virtual bool Take(std::int64_t bytes) = 0;
+    // For memory that is held already, bound or not, such as that of widgets waiting to be freed:
+    // the next takes find that much less.
+    virtual void Hold(std::int64_t bytes) = 0;
     virtual void GiveBack(std::int64_t bytes) = 0;
 };
 
@@ -42,6 +45,13 @@ public:
         }
         Bytes += bytes;
         return true;
+    }
+
+    void Hold(std::int64_t bytes) {
+        if (Account != nullptr) {
+            Account->Hold(bytes);
+        }
+        Bytes += bytes;
     }
 
     // Of what it holds.

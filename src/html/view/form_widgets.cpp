@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
+#include "html/parser/page_memory.h"
 #include "html/view/classic_look.h"
 #include "html/view/qt_fonts.h"
 
@@ -38,18 +39,34 @@ QStringList ToQStrings(const std::vector<std::string>& items) {
     return strings;
 }
 
+// What a widget holds of an account. Its page gives that back as the control goes, while Qt frees
+// the widget only later: from then on the widget's share counts, until it goes with the widget.
+class WidgetShare : public QObject {
+public:
+    WidgetShare(QWidget& widget, MemoryAccountPtr account, std::int64_t bytes)
+        : QObject(&widget), Charge(std::move(account)), Bytes(bytes) {}
+
+    void Hold() { Charge.Hold(Bytes); }
+
+private:
+    MemoryCharge Charge;
+    std::int64_t Bytes;
+};
+
 // What all controls do with their widget.
 template <typename Interface, typename Widget>
 class Control : public Interface {
 public:
-    explicit Control(Widget& widget) : Shown(widget) {}
+    Control(Widget& widget, WidgetShare& share) : Shown(widget), Share(share) {}
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    // The widget may be in the middle of an event.
+    // The widget may be in the middle of an event, and goes after it. Until then what it holds
+    // counts against the pages to come, however many widgets of the last page wait.
     ~Control() override {
         Shown.blockSignals(true);
         Control::Hide();
+        Share.Hold();
         Shown.deleteLater();
     }
 
@@ -71,12 +88,15 @@ public:
 
 protected:
     Widget& Shown;
+
+private:
+    WidgetShare& Share;
 };
 
 class Edit : public Control<TextWidget, QLineEdit> {
 public:
-    Edit(QLineEdit& edit, int maxLength)
-        : Control(edit), MaxLength(maxLength > 0 ? maxLength : edit.maxLength()) {}
+    Edit(QLineEdit& edit, WidgetShare& share, int maxLength)
+        : Control(edit, share), MaxLength(maxLength > 0 ? maxLength : edit.maxLength()) {}
 
     std::string Text() const override { return Shown.text().toStdString(); }
 
@@ -93,7 +113,7 @@ private:
 };
 
 // A list or a text area may hold hundreds of megabytes, which its page has given back by the time
-// the control goes: they go at once, before the next page takes that memory, and the widget itself
+// the control goes: they go at once, before the next page takes that memory, and the empty widget
 // after its event.
 template <typename Widget>
 void Empty(Widget& widget) {
@@ -399,7 +419,8 @@ std::unique_ptr<TextWidget> FormWidgets::MakeEdit(const Typeface& face, Echo ech
     auto& edit = Create<QLineEdit>(face, NextPlace++);
     edit.setEchoMode(echo == Echo::Password ? QLineEdit::Password : QLineEdit::Normal);
     QObject::connect(&edit, &QLineEdit::returnPressed, std::move(onEnter));
-    auto control = std::make_unique<Edit>(edit, maxLength);
+    auto control = std::make_unique<Edit>(edit, *new WidgetShare(edit, Account, PartCost::kEditBox),
+                                          maxLength);
     control->SetText({});
     return control;
 }
@@ -413,7 +434,8 @@ std::unique_ptr<TextWidget> FormWidgets::MakeTextArea(const Typeface& face) {
         area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         area.setTabChangesFocus(true);
         area.document()->setDocumentMargin(1);
-        return std::make_unique<TextArea>(area);
+        return std::make_unique<TextArea>(area,
+                                          *new WidgetShare(area, Account, PartCost::kTextArea));
     };
     return MakeInSight<TextAreaInSight>(make, TextAreaTrim);
 }
@@ -425,17 +447,19 @@ std::unique_ptr<ControlWidget> FormWidgets::MakeButton(const Typeface& face,
     button.setText(QString::fromStdString(caption).replace('&', "&&"));
     button.setAutoDefault(false);
     QObject::connect(&button, &QPushButton::clicked, std::move(onClick));
-    return std::make_unique<Control<ControlWidget, QPushButton>>(button);
+    return std::make_unique<Control<ControlWidget, QPushButton>>(
+        button, *new WidgetShare(button, Account, PartCost::kButton));
 }
 
 std::unique_ptr<ToggleWidget> FormWidgets::MakeCheckBox() {
-    return std::make_unique<Toggle>(Create<QCheckBox>(NextPlace++));
+    auto& box = Create<QCheckBox>(NextPlace++);
+    return std::make_unique<Toggle>(box, *new WidgetShare(box, Account, PartCost::kCheckBox));
 }
 
 std::unique_ptr<ToggleWidget> FormWidgets::MakeRadioButton(Callback onClick) {
     auto& button = Create<LoneRadioButton>(NextPlace++);
     QObject::connect(&button, &QRadioButton::clicked, std::move(onClick));
-    return std::make_unique<Toggle>(button);
+    return std::make_unique<Toggle>(button, *new WidgetShare(button, Account, PartCost::kCheckBox));
 }
 
 std::unique_ptr<ChoiceWidget> FormWidgets::MakeChoice(const Typeface& face, ChoiceKind kind) {
@@ -446,7 +470,8 @@ std::unique_ptr<ChoiceWidget> FormWidgets::MakeChoice(const Typeface& face, Choi
                 auto& box = Create<SteadyComboBox>(face, place);
                 KeepPageOrder(box);
                 box.resize(box.width(), height);
-                return std::make_unique<DropDown>(box);
+                return std::make_unique<DropDown>(box,
+                                                  *new WidgetShare(box, Account, PartCost::kList));
             },
             // A drop-down list keeps its own height.
             [height](Size room) {
@@ -461,7 +486,7 @@ std::unique_ptr<ChoiceWidget> FormWidgets::MakeChoice(const Typeface& face, Choi
         list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list.setUniformItemSizes(true);
         list.setItemDelegate(new FixedRows(face.TextHeight, &list));
-        return std::make_unique<ListBox>(list);
+        return std::make_unique<ListBox>(list, *new WidgetShare(list, Account, PartCost::kList));
     };
     return MakeInSight<ChoiceInSight>(make, ListBoxTrim);
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "html/document/control_widgets.h"
+#include "html/document/memory_account.h"
 
 namespace tovrik::html {
 
@@ -18,6 +19,10 @@ namespace tovrik::html {
 class FormWidgets : public ControlFactory {
 public:
     explicit FormWidgets(QWidget& panel) : Panel(panel) {}
+
+    // A control's widget, which Qt frees only after the event it may be in, goes on counting
+    // against this account from its control's end until then.
+    void SetMemoryAccount(MemoryAccountPtr account) { Account = std::move(account); }
 
     std::unique_ptr<TextWidget> MakeEdit(const Typeface& face, Echo echo, int maxLength,
                                          Callback onEnter) override;
@@ -38,6 +43,7 @@ private:
     void KeepPageOrder(QWidget& widget);
 
     QWidget& Panel;
+    MemoryAccountPtr Account;
     QStyle* Style = nullptr;  // the panel's child, from the first control on
     int NextPlace = 0;
     // The controls made so far by their places, null once a control has gone.

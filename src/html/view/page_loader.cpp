@@ -124,7 +124,7 @@ void PageLoader::Layout() {
 void PageLoader::SetSettings(const DisplaySettings& settings) {
     const bool fetchesPictures = settings.ViewImages && !Wanted.ViewImages;
     Wanted = settings;
-    Document.SetMemoryAccount(settings.Memory);
+    Window.SetMemoryAccount(settings.Memory);
     Selected.SetEnabled(!settings.NoSelect);
     if (fetchesPictures) {
         const auto hourglass = ShowHourglass(Window);

@@ -70,6 +70,11 @@ Viewport::Viewport(QWidget& parent, DocumentRequests requests)
     LayoutDocument();
 }
 
+void Viewport::SetMemoryAccount(const MemoryAccountPtr& account) {
+    FDocument.SetMemoryAccount(account);
+    Controls.SetMemoryAccount(account);
+}
+
 void Viewport::SetBorderStyle(TPageBorderStyle style) {
     FShape.BorderStyle = style;
     UpdateScrollBars();

@@ -32,6 +32,9 @@ public:
     TSectionList& Document() { return FDocument; }
     TPaintPanel& Panel() { return FPanel; }
 
+    // For the document and the widgets of its form controls.
+    void SetMemoryAccount(const MemoryAccountPtr& account);
+
     const ViewShape& Shape() const { return FShape; }
     void SetBorderStyle(TPageBorderStyle style);
     void SetScrollBars(TScrollStyle style);

@@ -13,7 +13,9 @@
 #include <QRadioButton>
 #include <QWheelEvent>
 
+#include "html/document/left_out.h"
 #include "html/view/view_fixture.h"
+#include "support/bounded_account.h"
 
 namespace tovrik::html {
 namespace {
@@ -231,6 +233,32 @@ TEST_F(PageViewForms, WhatAListOrTextAreaHeldGoesWithItsPageBeforeTheNextIsMade)
     EXPECT_TRUE(list.isNull());
     EXPECT_TRUE(area.isNull());
     EXPECT_TRUE(dropDown.isNull());
+}
+
+// Qt frees the widgets of a page left behind after the event they may be in. A page made before
+// that, as after a click on a link, finds the memory that they hold still taken.
+TEST_F(PageViewForms, WidgetsOfAPageLeftBehindCountUntilTheyGo) {
+    DisplaySettings settings = View->Settings();
+    const auto account = std::make_shared<BoundedAccount>(std::int64_t{32} << 20);
+    settings.Memory = account;
+    View->SetSettings(settings);
+    std::string controls;
+    for (int i = 0; i < 1000; ++i) {
+        controls += "<input><input type=checkbox><input type=submit>";
+    }
+    // Some 29 MB, and the widgets above some 11 MB.
+    constexpr int kParagraphs = 35'000;
+    const std::string next = NumberedPage(kParagraphs, std::string(100, 'x'));
+    const std::string last = "Line " + std::to_string(kParagraphs - 1);
+
+    View->LoadFromBuffer("<form>" + controls + "</form>");
+    View->LoadFromBuffer(next);
+    EXPECT_FALSE(View->Find(last, LetterCase::Match));
+    RunEvents();
+    EXPECT_THAT(Errors, ElementsAre(kRestLeftOutForMemory));
+    Errors.clear();
+    View->LoadFromBuffer(next);
+    EXPECT_TRUE(View->Find(last, LetterCase::Match));
 }
 
 // Lists and text areas are made after the edit boxes around them, as they come into sight: the
