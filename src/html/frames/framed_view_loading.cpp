@@ -11,6 +11,7 @@
 #include "html/frames/framed_view.h"
 #include "html/view/file_names.h"
 #include "html/view/finally.h"
+#include "platform/free_memory.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -187,8 +188,10 @@ void TFramedView::LoadPage(TFrame& frame, const SplitUrl& page) {
 
 void TFramedView::ReplaceTopSet(std::shared_ptr<TFrameSet> set, const std::function<void()>& fill) {
     LeavingSet = std::exchange(CurFrameSet, std::move(set));
-    // The pages that are left give back their memory before the new ones take theirs.
+    // The pages that are left give back their memory before the new ones take theirs, and to the
+    // system too: the allocator would keep it, and the large blocks of the new ones come on top.
     LeavingSet->UnloadFiles();
+    ReturnFreedMemory();
     try {
         CurFrameSet->lower();
         CurFrameSet->show();
