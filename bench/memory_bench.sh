@@ -207,7 +207,7 @@ page_sequence() {
 read_in_turn() {
     local name=$1 page start
     local -A titles=([chosen.htm]=list [long_textarea.htm]='text area' [page64.htm]=page
-        [frames100.htm]=frames [edits.htm]='edit boxes')
+        [frames100.htm]=frames [edits.htm]='edit boxes' [edit_frames.htm]='edit frames')
     start=$(now)
     "$bin/TVXVWR16" "$pages/light.htm" >/dev/null 2>&1 &
     pid=$!
@@ -242,12 +242,20 @@ left_behind() {
         echo '</frameset>'
     } >frames100.htm
     { echo '<title>edit boxes</title>' && units 12000 '<form>' '<input value=a>'; } >edits.htm
+    frames="<frameset cols=\"*,*,*,*,*,*,*,*,*,*\">$(repeat '<frame src=edits.htm>' 10)</frameset>"
+    {
+        echo '<title>edit frames</title><frameset rows="*,*,*,*,*,*,*,*,*,*">'
+        lines "$frames" 10
+        echo '</frameset>'
+    } >edit_frames.htm
     echo '<title>light</title><p>A light page.' >light.htm
 
     read_in_turn frames frames100.htm
     read_in_turn list_frames chosen.htm frames100.htm
     read_in_turn textarea_frames long_textarea.htm frames100.htm
     read_in_turn edits_frames edits.htm frames100.htm
+    read_in_turn edit_frames_frames edit_frames.htm frames100.htm
+    read_in_turn frames_textarea frames100.htm long_textarea.htm
     read_in_turn chain chosen.htm long_textarea.htm chosen.htm long_textarea.htm page64.htm \
         chosen.htm frames100.htm long_textarea.htm
 }
