@@ -250,7 +250,7 @@ left_behind() {
     } >edit_frames.htm
     echo '<title>light</title><p>A light page.' >light.htm
 
-    read_in_turn frames frames100.htm
+    read_in_turn frames100 frames100.htm
     read_in_turn list_frames chosen.htm frames100.htm
     read_in_turn textarea_frames long_textarea.htm frames100.htm
     read_in_turn edits_frames edits.htm frames100.htm
