@@ -415,10 +415,8 @@ void Navigator::ReturnPanel(const FrameVisit& panel) {
     try {
         Navigate(panel.Url, panel.Frame);
     } catch (const EInOutError&) {
-        if (panel.Kind != html::PanelKind::Frame) {
-            throw;
-        }
-        // As a book's frame does, the frame tells what it could not read; the others stay.
+        // As a book's frame does, the frame, or the set that the page took over, tells what it
+        // could not read; the others stay.
         View.ShowLoadFailure(panel.Frame,
                              HostPath(ParseDocument(panel.Url, KnownNames()).FilePart));
     }

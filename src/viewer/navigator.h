@@ -124,7 +124,8 @@ private:
     // The file of the page that the frame showed in the visit, for the frame to load in place of
     // its source; nothing if the visit knows no such page.
     std::optional<std::string> FileOfVisit(const Visit& visit, const std::string& frame);
-    // Loads the panel's page again. A frame whose page can no longer be read shows its error page.
+    // Loads the panel's page again. A frame, or a set that a page took over, whose page can no
+    // longer be read shows its error page.
     void ReturnPanel(const FrameVisit& panel);
     // Whether the panels that the holder made are those of the visit, taken over where they were.
     bool IsMadeAsIn(const Visit& visit, const std::string& holder) const;

@@ -381,6 +381,24 @@ TEST_F(FramedReading, BackBringsBackAColumnThatALinkReplacedInAFolder) {
     ReadColumnOfFrames([&](const std::string& page) { return Folder.Path("Site/" + page); });
 }
 
+// A set that a page took over is a frame of that page, and shows that it has gone as a frame does.
+TEST_F(FramedReading, BackToASetWhosePageHasGoneShowsItsErrorPageThere) {
+    for (const auto& [name, content] : ColumnOfFrames()) {
+        Folder.Write("Site/" + name, content);
+    }
+    const std::string whole = Folder.Path("Site/whole.htm");
+    Go(Folder.Path("Site/index.htm"));
+    ClickIn(2, "whole.htm", "_parent");
+    Go(Folder.Write("c.htm", Page("C")));
+    std::filesystem::remove(whole);
+    Pages.GoBack();
+    EXPECT_THAT(FrameTitles(), ElementsAre("Toc", ""));
+    EXPECT_EQ(Text(), "Can't load " + whole);
+    EXPECT_EQ(Window.Title, "Docs");
+    EXPECT_EQ(Window.Address, whole);
+    EXPECT_EQ(Pages.Visited().HistIndex(), 1);
+}
+
 TEST_F(FramedReading, BackBringsBackTheFrameSetsOfABook) {
     const std::string book = MakeBook("Books/Guide.ebk", NestedSets());
     ReadNestedSets([&](const std::string& page) { return book + "!" + page; });

@@ -113,8 +113,8 @@ public:
     // frame, and empty for the whole control, as when there is only one frame. Frames without a
     // name of their own are named by their place. Other targets stay as they are.
     std::string FrameForLink(const std::string& target) const;
-    // For a history move to a page that can no longer be read: the frame of that name shows its
-    // error page for the file.
+    // For a history move to a page that can no longer be read: the frame of that name, or the set
+    // that the page took over, shows its error page for the file.
     void ShowLoadFailure(std::string_view frame, const std::string& file);
     // Whether LoadTargetFromFile would ask for a window of its own.
     bool IsWindowTarget(std::string_view target) const;

@@ -123,8 +123,12 @@ void TFramedView::ShowLoadFailure(std::string_view frame, const std::string& fil
     if (IsProcessing()) {
         return;
     }
-    if (auto* panel = dynamic_cast<TFrame*>(CurFrameSet->PanelNamed(frame))) {
-        WhileProcessing([&] { panel->ShowLoadFailure(file); });
+    TFrameBase* const panel = CurFrameSet->PanelNamed(frame);
+    if (auto* lone = dynamic_cast<TFrame*>(panel)) {
+        WhileProcessing([&] { lone->ShowLoadFailure(file); });
+    } else if (auto* set = dynamic_cast<TSubFrameSet*>(panel)) {
+        // A set that a page took over shows it in a frame of its own, which then tells.
+        WhileProcessing([&] { set->LoadFromFile({file, {}}); });
     }
 }
 
