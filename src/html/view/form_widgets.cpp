@@ -62,10 +62,15 @@ public:
     Control& operator=(const Control&) = delete;
 
     // The widget may be in the middle of an event, and goes after it. Until then what it holds
-    // counts against the pages to come, however many widgets of the last page wait.
+    // counts against the pages to come, however many widgets of the last page wait. A list or a
+    // text area may hold hundreds of megabytes, which its page has given back by now: they go at
+    // once, before the next page takes that memory.
     ~Control() override {
         Shown.blockSignals(true);
         Control::Hide();
+        if constexpr (requires { Shown.clear(); }) {
+            Shown.clear();
+        }
         Share.Hold();
         Shown.deleteLater();
     }
@@ -112,21 +117,9 @@ private:
     int MaxLength;
 };
 
-// A list or a text area may hold hundreds of megabytes, which its page has given back by the time
-// the control goes: they go at once, before the next page takes that memory, and the empty widget
-// after its event.
-template <typename Widget>
-void Empty(Widget& widget) {
-    widget.blockSignals(true);
-    widget.clear();
-}
-
 class TextArea : public Control<TextWidget, QPlainTextEdit> {
 public:
     using Control::Control;
-    TextArea(const TextArea&) = delete;
-    TextArea& operator=(const TextArea&) = delete;
-    ~TextArea() override { Empty(Shown); }
 
     void Resize(Size size) override {
         const int trim = 2 * Shown.frameWidth() + Shown.verticalScrollBar()->sizeHint().width();
@@ -170,9 +163,6 @@ protected:
 class DropDown : public Control<ChoiceWidget, QComboBox> {
 public:
     using Control::Control;
-    DropDown(const DropDown&) = delete;
-    DropDown& operator=(const DropDown&) = delete;
-    ~DropDown() override { Empty(Shown); }
 
     void Resize(Size size) override { Shown.resize(size.Width, Shown.height()); }
 
@@ -204,9 +194,6 @@ private:
 class ListBox : public Control<ChoiceWidget, QListWidget> {
 public:
     using Control::Control;
-    ListBox(const ListBox&) = delete;
-    ListBox& operator=(const ListBox&) = delete;
-    ~ListBox() override { Empty(Shown); }
 
     void Resize(Size size) override {
         const int trim = 2 * Shown.frameWidth();
