@@ -34,19 +34,11 @@ struct SourceFile {
 // The book may lie in the folder that it is made of, but must not end up inside itself, under
 // any of its names.
 std::vector<SourceFile> ListFiles(const fs::path& folder, const std::string& book) {
-    FileSystem& disk = HostFileSystem();
-    const std::vector<FileId> bookFiles = BookFileIds(book, disk);
-    const auto isBookFile = [&](const std::string& path) {
-        if (IsBookFile(book, path)) {
-            return true;
-        }
-        const auto status = disk.Status(path);
-        return status && std::ranges::count(bookFiles, status->Id) > 0;
-    };
+    const BookFiles own(book, HostFileSystem());
     std::vector<SourceFile> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const fs::path& path = entry.path();
-        if (entry.is_symlink() || !entry.is_regular_file() || isBookFile(path.native())) {
+        if (entry.is_symlink() || !entry.is_regular_file() || own.Holds(path.native())) {
             continue;
         }
         const std::string name = path.lexically_relative(folder);

@@ -1,22 +1,11 @@
 #include "builder/source_files.h"
 
-#include <algorithm>
-
-#include "builder/replace_book.h"
 #include "platform/text.h"
 
 namespace tovrik::builder {
 
 SourceFiles::SourceFiles(const tFormstate& state, FileSystem& files)
-    : State(state), Files(files), OwnFiles(BookFileIds(state.Path(), files)) {}
-
-bool SourceFiles::IsBookFile(const std::string& path) const {
-    if (tovrik::IsBookFile(State.Path(), path)) {
-        return true;
-    }
-    const auto status = Files.Status(path);
-    return status && IsOwn(*status);
-}
+    : State(state), Files(files), Own(state.Path(), files) {}
 
 std::optional<SourceFile> SourceFiles::Find(const std::string& entryName) {
     std::string written = ToHostSlashes(entryName);
@@ -36,18 +25,14 @@ std::optional<SourceFile> SourceFiles::Find(const std::string& entryName) {
 }
 
 std::optional<SourceFile> SourceFiles::Examine(const std::string& path) const {
-    if (tovrik::IsBookFile(State.Path(), path)) {
+    if (Own.IsNamedBy(path)) {
         return std::nullopt;
     }
     const auto status = Files.Status(path);
-    if (!status || status->Kind != FileKind::Regular || IsOwn(*status)) {
+    if (!status || status->Kind != FileKind::Regular || Own.IsOne(*status)) {
         return std::nullopt;
     }
     return SourceFile{path, ToDosTime(status->Modified)};
-}
-
-bool SourceFiles::IsOwn(const FileStatus& status) const {
-    return std::ranges::count(OwnFiles, status.Id) > 0;
 }
 
 }  // namespace tovrik::builder

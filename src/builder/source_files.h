@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "builder/formstate.h"
+#include "engine/book_files.h"
 #include "platform/dos_time.h"
 #include "platform/paths.h"
 
@@ -23,7 +24,7 @@ public:
 
     // The book, its output, its backup, the backup's output or the backup before it, under
     // whatever name and in whatever case. None may become an entry of the book.
-    bool IsBookFile(const std::string& path) const;
+    bool IsBookFile(const std::string& path) const { return Own.Holds(path); }
 
     // Nothing if the entry's file is gone.
     std::optional<SourceFile> Find(const std::string& entryName);
@@ -32,11 +33,9 @@ public:
     std::optional<SourceFile> Examine(const std::string& path) const;
 
 private:
-    bool IsOwn(const FileStatus& status) const;
-
     const tFormstate& State;
     FileSystem& Files;
-    std::vector<FileId> OwnFiles;
+    const BookFiles Own;
     FolderListings Listings;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/book_files.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -35,23 +38,30 @@ bool IsBookFileName(std::string_view book, std::string_view name) {
 
 }  // namespace
 
-bool IsBookFile(std::string_view book, std::string_view path) {
-    return FolderOf(path) == FolderOf(book) &&
-           IsBookFileName(book, path.substr(FolderOf(path).size()));
-}
-
-std::vector<FileId> BookFileIds(std::string_view book, FileSystem& files) {
-    const std::string folder = FolderOf(book);
-    std::vector<FileId> ids;
+BookFiles::BookFiles(std::string book, FileSystem& files) : Book(std::move(book)), Files(files) {
+    const std::string folder = FolderOf(Book);
     // A disk that keeps case may hold several spellings of each name.
     for (const std::string& name : ListFolder(folder.empty() ? "." : folder)) {
-        if (IsBookFileName(book, name)) {
-            if (const auto status = files.Status(folder + name)) {
-                ids.push_back(status->Id);
+        if (IsBookFileName(Book, name)) {
+            if (const auto status = Files.Status(folder + name)) {
+                Ids.push_back(status->Id);
             }
         }
     }
-    return ids;
+}
+
+bool BookFiles::IsNamedBy(std::string_view path) const {
+    return FolderOf(path) == FolderOf(Book) &&
+           IsBookFileName(Book, path.substr(FolderOf(path).size()));
+}
+
+bool BookFiles::IsOne(const FileStatus& status) const {
+    return std::ranges::count(Ids, status.Id) > 0;
+}
+
+bool BookFiles::IsFileOf(const std::string& path) const {
+    const auto status = Files.Status(path);
+    return status && IsOne(*status);
 }
 
 }  // namespace tovrik

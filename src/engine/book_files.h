@@ -18,12 +18,25 @@ std::string BackupPathOf(std::string_view book);
 std::string BackupOutputPathOf(std::string_view book);
 std::string OlderBackupPathOf(std::string_view book);
 
-// Whether `path` names the book or any of those files, in any case of their names. None of them
-// may become an entry of the book, which would then grow by its own copies at each publish.
-bool IsBookFile(std::string_view book, std::string_view path);
+// The book and those files, of which none may become an entry of the book: it would then grow by
+// its own copies at each publish. They are known by their names in the book's folder, in any case,
+// and by the identities of the files that those names held when this was made, under any other
+// name in any folder. Making it and Holds throw EInOutError.
+class BookFiles {
+public:
+    BookFiles(std::string book, FileSystem& files);
 
-// The identities of the book and of those files, under every case of their names in the book's
-// folder. Any other name of one of them, in any folder, is that file too and must stay out as well.
-std::vector<FileId> BookFileIds(std::string_view book, FileSystem& files);
+    bool Holds(const std::string& path) const { return IsNamedBy(path) || IsFileOf(path); }
+    // By the name alone, which asks nothing of the disk.
+    bool IsNamedBy(std::string_view path) const;
+    bool IsOne(const FileStatus& status) const;
+
+private:
+    bool IsFileOf(const std::string& path) const;
+
+    std::string Book;
+    FileSystem& Files;
+    std::vector<FileId> Ids;
+};
 
 }  // namespace tovrik
