@@ -50,6 +50,7 @@ lines 'a line of text' 2236000 >text.txt
     seq 0 9999 | awk '{ printf "<input type=checkbox name=c%d><input type=hidden name=h%d value=%d>\n", $1, $1, $1 }'
     echo '<input type=submit></form>'
 } >checkboxes.htm
+echo '<title>light</title><p>A light page.' >light.htm
 
 now() {
     date +%s.%N
@@ -164,6 +165,14 @@ vast_directories() {
     done <"$scratch/vast_books"
 }
 
+# open_light: a viewer on the light page, as $pid, with its $window.
+open_light() {
+    "$bin/TVXVWR16" "$pages/light.htm" >/dev/null 2>&1 &
+    pid=$!
+    await_window light
+    window=$(xdotool getactivewindow)
+}
+
 # Eight heavy pages, each with a light one after it, on which the viewer's resident memory is read.
 # The page of lists is the one that heavy_forms made.
 page_sequence() {
@@ -183,13 +192,9 @@ page_sequence() {
         echo '</form>'
     } >hidden.htm
     { echo '<title>breaks</title>' && repeat '<br>' 7000000; } >breaks.htm
-    echo '<title>light</title><p>A light page.' >light.htm
 
     start=$(now)
-    "$bin/TVXVWR16" "$pages/light.htm" >/dev/null 2>&1 &
-    pid=$!
-    await_window light
-    window=$(xdotool getactivewindow)
+    open_light
     for i in "${!heavy[@]}"; do
         visit "$pages/${heavy[i]}" "${titles[i]}"
         visit "$pages/light.htm" light
@@ -209,10 +214,7 @@ read_in_turn() {
     local -A titles=([chosen.htm]=list [long_textarea.htm]='text area' [page64.htm]=page
         [frames100.htm]=frames [edits.htm]='edit boxes' [edit_frames.htm]='edit frames')
     start=$(now)
-    "$bin/TVXVWR16" "$pages/light.htm" >/dev/null 2>&1 &
-    pid=$!
-    await_window light
-    window=$(xdotool getactivewindow)
+    open_light
     for page in "${@:2}"; do
         visit "$pages/$page" "${titles[$page]}"
     done
@@ -248,7 +250,6 @@ left_behind() {
         lines "$frames" 10
         echo '</frameset>'
     } >edit_frames.htm
-    echo '<title>light</title><p>A light page.' >light.htm
 
     read_in_turn frames100 frames100.htm
     read_in_turn list_frames chosen.htm frames100.htm
